@@ -1,30 +1,77 @@
 #!/usr/bin/env bash
-# Start-up time, memory and CPU of both games under Xvfb, each as a ratio against a bare Qt window
-# with a menu bar and against Debian's peer games, measured in the same run (median of $RUNS runs).
-# usage: measure.sh TOP BUILD
+# Start-up, memory, press-to-screen latency and CPU of both games under Xvfb, as a desktop session
+# sees them, against a bare Qt window with a menu bar and against Debian's peer games, all in one
+# run, and the table of goals with each figure and whether it is met.
+#
+# Method:
+# - a session bus with the accessibility bus running (as on every GNOME or KDE desktop), so Qt and
+#   GTK connect their accessibility bridges at start as they do there;
+# - a warm X server: each program runs once unmeasured first, so no program pays the server's
+#   one-off costs (a desktop's server never resets);
+# - interleaved rounds (bare, Zorvat, fifteen, Quendle, samegame, bare, ...), so drift of a shared
+#   machine falls on all programs alike; each ratio is the median of the per-round ratios;
+# - memory 1 s after start: resident (RSS, shared library pages included) and private (RssAnon);
+# - press-to-screen: a real X button press (XTest) until the board's changed pixels are on the
+#   server (XDamage), PRESSES times a case, p50 and p99.
+# usage: measure.sh TOP BUILD        (RUNS rounds, 7 by default; PRESSES presses a case, 200)
 set -euo pipefail
 top=$1
 build=$2
 RUNS=${RUNS:-7}
+PRESSES=${PRESSES:-200}
+
+if [ -z "${HALVORIA_BENCH_SESSION:-}" ]; then
+    if command -v dbus-run-session >/dev/null; then
+        export HALVORIA_BENCH_SESSION=bus
+        exec dbus-run-session -- bash "$0" "$@"
+    fi
+    echo "measure: dbus-run-session is missing (package dbus); measuring without a session bus" >&2
+    export HALVORIA_BENCH_SESSION=none
+fi
+
 # shellcheck source=../../tests/e2e/lib.sh
 source "$top/tests/e2e/lib.sh"
 start_xvfb
 use_private_settings
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 clk=$(getconf CLK_TCK)
+tools=$build/bench-tools
 
-median() { sort -n | awk '{v[NR]=$1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+session="no session bus"
+launcher=/usr/libexec/at-spi-bus-launcher
+if [ "$HALVORIA_BENCH_SESSION" = bus ]; then
+    session="session bus, no accessibility bus"
+    if [ -x "$launcher" ]; then
+        "$launcher" --launch-immediately >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        for _ in $(seq 100); do
+            # Asks without starting the bus through service activation.
+            if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
+                session="session bus and accessibility bus"
+                break
+            fi
+            sleep 0.1
+        done
+    fi
+fi
 
-rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+median() { sort -g | awk '{v[NR]=$1} END {if (NR == 0) print "nan"; else if (NR % 2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
+
+status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0 || a == "nan") print "nan"; else printf "%.2f\n", a / b}'; }
+
+mib() { awk -v k="$1" 'BEGIN {if (k == "" || k == "nan") print "n/a"; else printf "%.1f", k / 1024}'; }
 
 # Starts a program and sets FIRST_PAINT_MS to the milliseconds from launch until its window is mapped
 # and no longer one flat colour, and FIRST_PAINT_PID to its pid.
 first_paint() {
     local title=$1 line
     shift
-    line=$("$build/bench-tools/bench_first_paint" "$title" 20000 "$@")
+    line=$("$tools/bench_first_paint" "$title" 20000 "$@")
     FIRST_PAINT_MS=${line%% *}
     FIRST_PAINT_PID=${line##* }
 }
@@ -40,44 +87,93 @@ stop_program() {
     kill -KILL "$1" 2>/dev/null || true
 }
 
-declare -A startup rss idle
-programs=(bare Zorvat Quendle)
+programs=(bare Zorvat)
 declare -A title command
-title[bare]=BareWindow;  command[bare]="$build/bench-tools/bench_bare_window"
+title[bare]=BareWindow;  command[bare]="$tools/bench_bare_window"
 folder=$(make_program_folder "$build/bin/Zorvat" "$E2E_TMP/game")
 cp "$build/bin/Quendle" "$folder/"
 title[Zorvat]=Mirelda;   command[Zorvat]="$folder/Zorvat"
 title[Quendle]=Colvane;  command[Quendle]="$folder/Quendle"
-if command -v sgt-fifteen >/dev/null || [ -x /usr/games/sgt-fifteen ]; then
-    programs+=(fifteen samegame)
-    title[fifteen]=Fifteen;     command[fifteen]=/usr/games/sgt-fifteen
-    title[samegame]="Same Game"; command[samegame]=/usr/games/sgt-samegame
+title[fifteen]=Fifteen;     command[fifteen]=/usr/games/sgt-fifteen
+title[samegame]="Same Game"; command[samegame]=/usr/games/sgt-samegame
+have_peers=false
+if [ -x /usr/games/sgt-fifteen ] && [ -x /usr/games/sgt-samegame ]; then
+    have_peers=true
+    programs=(bare Zorvat fifteen Quendle samegame)
+else
+    programs=(bare Zorvat Quendle)
 fi
 
+# One run of each program, unmeasured, warms the server and the file cache.
 for p in "${programs[@]}"; do
-    times=() rsses=() idles=()
-    for _ in $(seq "$RUNS"); do
-        rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
-        FIRST_PAINT_MS=
-        first_paint "${title[$p]}" "${command[$p]}"
-        pid=$FIRST_PAINT_PID
-        times+=("$FIRST_PAINT_MS")
-        sleep 1
-        rsses+=("$(rss_kb "$pid")")
-        stop_program "$pid"
-    done
-    startup[$p]=$(printf '%s\n' "${times[@]}" | median)
-    rss[$p]=$(printf '%s\n' "${rsses[@]}" | median)
+    first_paint "${title[$p]}" "${command[$p]}"
+    stop_program "$FIRST_PAINT_PID"
 done
 
+declare -A startup rss anon
+for round in $(seq "$RUNS"); do
+    for p in "${programs[@]}"; do
+        rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
+        first_paint "${title[$p]}" "${command[$p]}"
+        pid=$FIRST_PAINT_PID
+        sleep 1
+        startup[$p,$round]=$FIRST_PAINT_MS
+        rss[$p,$round]=$(status_kb "$pid" VmRSS)
+        anon[$p,$round]=$(status_kb "$pid" RssAnon)
+        stop_program "$pid"
+    done
+done
+
+# The median over the rounds of one program's figure, or of the per-round ratio of two programs.
+med() {
+    local -n figures=$1
+    local r
+    for r in $(seq "$RUNS"); do echo "${figures[$2,$r]:-nan}"; done | grep -v nan | median
+}
+med_ratio() {
+    local -n figures=$1
+    local r
+    for r in $(seq "$RUNS"); do
+        ratio "${figures[$2,$r]:-nan}" "${figures[$3,$r]:-nan}"
+    done | grep -v nan | median
+}
+
+# Press-to-screen: each case runs the real window in bench_press_host from a folder with the tunes,
+# the move sound and the media module; the photo cases' folder also holds a 4000 x 3000 JPEG.
+declare -A press
+press_cases=()
+if [ -x "$tools/bench_press_latency" ]; then
+    for kind in builtin photo; do
+        mkdir -p "$E2E_TMP/press-$kind"
+        make_program_folder "$build/bin/Zorvat" "$E2E_TMP/press-$kind" >/dev/null
+        rm -f "$E2E_TMP/press-$kind/Zorvat"
+        cp "$tools/bench_press_host" "$E2E_TMP/press-$kind/"
+    done
+    convert -size 4000x3000 -seed 7 plasma:'#3060a0-#e0b070' -quality 90 "$E2E_TMP/press-photo/photo.jpg"
+    run_press() {
+        local name=$1 kind=$2
+        shift 2
+        rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
+        press_cases+=("$name")
+        press[$name]=$("$tools/bench_press_latency" "$PRESSES" 10 "$E2E_TMP/press-$kind/bench_press_host" "$@" ||
+            echo "nan nan nan 0")
+    }
+    run_press "Zorvat slide, N = 4, built-in picture" builtin zorvat 4
+    run_press "Zorvat slide, N = 10, built-in picture" builtin zorvat 10
+    run_press "Zorvat slide, N = 4, 4000 × 3000 photo" photo zorvat 4 photo
+    run_press "Zorvat slide, N = 10, 4000 × 3000 photo" photo zorvat 10 photo
+    run_press "Quendle removal of a 180-tile group" builtin quendle large
+    run_press "Quendle removal of a pair" builtin quendle pair
+fi
+
 # CPU while idle between games, and memory and CPU during a game with music, for the two games.
-declare -A game_rss game_cpu
+declare -A idle game_rss game_cpu
 for p in Zorvat Quendle; do
-    FIRST_PAINT_MS=
+    rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
     first_paint "${title[$p]}" "${command[$p]}"
     pid=$FIRST_PAINT_PID
     sleep 1
-    before=$(rss_kb "$pid")
+    before=$(status_kb "$pid" VmRSS)
     c0=$(cpu_ticks "$pid")
     sleep 10
     c1=$(cpu_ticks "$pid")
@@ -90,19 +186,47 @@ for p in Zorvat Quendle; do
     sleep 10
     c1=$(cpu_ticks "$pid")
     game_cpu[$p]=$(awk -v d=$((c1 - c0)) -v hz="$clk" 'BEGIN {printf "%.2f", 100 * d / hz / 10}')
-    game_rss[$p]=$(( ($(rss_kb "$pid") - before) / 1024 ))
+    game_rss[$p]=$(( ($(status_kb "$pid" VmRSS) - before) / 1024 ))
     stop_program "$pid"
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0) print "n/a"; else printf "%.2f", a / b}'; }
+# "met" when every value is within its limit (value <= limit, or < for strict goals).
+verdict() {
+    awk -v strict="$1" 'BEGIN {ok = 1; n = 0}
+        {for (i = 1; i < NF; i += 2) {n++; if ($i == "nan" || $i == "" || (strict ? $i >= $(i+1) : $i > $(i+1))) ok = 0}}
+        END {print (n > 0 && ok) ? "met" : "**missed**, see docs/benchmarks.md"}'
+}
+
+zb=$(med_ratio startup Zorvat bare) qb=$(med_ratio startup Quendle bare)
+zp=nan qp=nan
+$have_peers && zp=$(med_ratio startup Zorvat fifteen) && qp=$(med_ratio startup Quendle samegame)
+startup_ok=$(echo "$zb 1.1 $qb 1.1 $zp 0.8 $qp 0.8" | verdict 0)
+zr=$(med_ratio rss Zorvat bare) qr=$(med_ratio rss Quendle bare)
+rss_ok=$(echo "$zr 1.2 $qr 1.2" | verdict 0)
+za=nan qa=nan
+$have_peers && za=$(med_ratio anon Zorvat fifteen) && qa=$(med_ratio anon Quendle samegame)
+anon_ok=$(echo "$za 1 $qa 1" | verdict 0)
+peer_ms="$(med startup fifteen) / $(med startup samegame)"
+peer_anon="$(mib "$(med anon fifteen)") / $(mib "$(med anon samegame)")"
+peer_rss="$(mib "$(med rss fifteen)") / $(mib "$(med rss samegame)")"
+$have_peers || { peer_ms=n/a; peer_anon=n/a; peer_rss=n/a; }
 
 echo
-echo "| figure | Zorvat | Quendle | bare Qt window | peer (fifteen / samegame) | ratio to bare | ratio to peer | goal |"
+echo "Measured in $session, warm Xvfb, $RUNS interleaved rounds; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
+echo "Ratios are medians of the per-round ratios; Zorvat's peer is sgt-fifteen, Quendle's sgt-samegame."
+echo
+echo "| figure | Zorvat | Quendle | bare Qt window | peers (fifteen / samegame) | ratio Zorvat / Quendle | goal | |"
 echo "|---|---|---|---|---|---|---|---|"
-peer_z=${startup[fifteen]:-n/a} peer_q=${startup[samegame]:-n/a}
-echo "| start to first paint (ms, median of $RUNS) | ${startup[Zorvat]} | ${startup[Quendle]} | ${startup[bare]} | $peer_z / $peer_q | $(ratio "${startup[Zorvat]}" "${startup[bare]}") / $(ratio "${startup[Quendle]}" "${startup[bare]}") | $(ratio "${startup[Zorvat]}" "$peer_z") / $(ratio "${startup[Quendle]}" "$peer_q") | ≤ 1.2 × bare, ≤ 0.7 × peer |"
-peer_z=${rss[fifteen]:-n/a} peer_q=${rss[samegame]:-n/a}
-echo "| resident memory 1 s after start (KiB) | ${rss[Zorvat]} | ${rss[Quendle]} | ${rss[bare]} | $peer_z / $peer_q | $(ratio "${rss[Zorvat]}" "${rss[bare]}") / $(ratio "${rss[Quendle]}" "${rss[bare]}") | $(ratio "${rss[Zorvat]}" "$peer_z") / $(ratio "${rss[Quendle]}" "$peer_q") | ≤ 1.3 × bare, ≤ 0.7 × peer |"
-echo "| memory added by a game with music (MiB) | ${game_rss[Zorvat]} | ${game_rss[Quendle]} | | | | | ≤ 30 |"
-echo "| CPU idle between games (% of a core, 10 s) | ${idle[Zorvat]} | ${idle[Quendle]} | | | | | < 0.2 |"
-echo "| CPU during a game with music (% of a core, 10 s) | ${game_cpu[Zorvat]} | ${game_cpu[Quendle]} | | | | | < 3 |"
+echo "| start to first paint (ms) | $(med startup Zorvat) | $(med startup Quendle) | $(med startup bare) | $peer_ms | $zb / $qb × bare; $zp / $qp × peer | ≤ 1.1 × bare and ≤ 0.8 × peer | $startup_ok |"
+echo "| RssAnon 1 s after start (MiB) | $(mib "$(med anon Zorvat)") | $(mib "$(med anon Quendle)") | $(mib "$(med anon bare)") | $peer_anon | $za / $qa × peer | ≤ peer's | $anon_ok |"
+echo "| RSS 1 s after start (MiB) | $(mib "$(med rss Zorvat)") | $(mib "$(med rss Quendle)") | $(mib "$(med rss bare)") | $peer_rss | $zr / $qr × bare | ≤ 1.2 × bare | $rss_ok |"
+for name in "${press_cases[@]}"; do
+    read -r p50 p99 worst count <<<"${press[$name]}"
+    cells="$p50 / $p99 / $worst | "
+    [[ "$name" == Quendle* ]] && cells=" | $p50 / $p99 / $worst"
+    echo "| press-to-screen, ${name#* } (ms, p50 / p99 / max of $count) | $cells | | | | p99 ≤ 8 ms | $(echo "$p99 8" | verdict 0) |"
+done
+[ ${#press_cases[@]} -gt 0 ] || echo "| press-to-screen | not measured: bench_press_latency needs libxtst-dev and libxdamage-dev | | | | | p99 ≤ 8 ms | **missed** |"
+echo "| CPU idle between games (% of a core, 10 s) | ${idle[Zorvat]} | ${idle[Quendle]} | | | | < 0.2 % | $(echo "${idle[Zorvat]} 0.2 ${idle[Quendle]} 0.2" | verdict 1) |"
+echo "| CPU during a game with music (% of a core, 10 s) | ${game_cpu[Zorvat]} | ${game_cpu[Quendle]} | | | | < 3 % | $(echo "${game_cpu[Zorvat]} 3 ${game_cpu[Quendle]} 3" | verdict 1) |"
+echo "| memory added by a game with music (MiB) | ${game_rss[Zorvat]} | ${game_rss[Quendle]} | | | | ≤ 30 MiB | $(echo "${game_rss[Zorvat]} 30 ${game_rss[Quendle]} 30" | verdict 0) |"
