@@ -40,6 +40,17 @@ std::int32_t FloodGroup(const TileBoard& board, Marks& marks, std::uint8_t unmar
     return size;
 }
 
+// A settled board keeps its tiles at the foot of columns packed to the left, so scans stop at the
+// first empty column and, within a column, at the first empty cell from the foot.
+bool ColumnUsed(const TileBoard& board, int x) { return board.cell[x][kRows - 1] != kEmpty; }
+
+bool HasPartner(const TileBoard& board, int x, int y) {
+    const std::uint8_t kind = board.cell[x][y];
+    return (x > 0 && board.cell[x - 1][y] == kind) || (y > 0 && board.cell[x][y - 1] == kind) ||
+           (x + 1 < kColumns && board.cell[x + 1][y] == kind) ||
+           (y + 1 < kRows && board.cell[x][y + 1] == kind);
+}
+
 }  // namespace
 
 std::int32_t TilesLeft(const TileBoard& board) {
@@ -69,24 +80,15 @@ void FindGroups(const TileBoard& board, GroupList& list) {
     list.count = 0;
     for (auto& column : list.label)
         for (auto& mark : column) mark = GroupList::kNoGroup;
-    // Single tiles are flooded with a label of their own and then given back kNoGroup.
-    constexpr std::uint8_t kSingle = GroupList::kNoGroup - 1;
-    for (int x = 0; x < kColumns; ++x) {
-        for (int y = kRows - 1; y >= 0; --y) {
-            if (board.cell[x][y] == kEmpty || list.label[x][y] != GroupList::kNoGroup) continue;
+    for (int x = 0; x < kColumns && ColumnUsed(board, x); ++x) {
+        for (int y = kRows - 1; y >= 0 && board.cell[x][y] != kEmpty; --y) {
+            if (list.label[x][y] != GroupList::kNoGroup || !HasPartner(board, x, y)) continue;
             const auto index = static_cast<std::uint8_t>(list.count);
             const std::int32_t size =
                 FloodGroup(board, list.label, GroupList::kNoGroup, index, x, y);
-            if (size < 2) {
-                list.label[x][y] = kSingle;
-                continue;
-            }
             list.groups[static_cast<std::size_t>(list.count++)] = {{x, y}, size, board.cell[x][y]};
         }
     }
-    for (auto& column : list.label)
-        for (auto& mark : column)
-            if (mark == kSingle) mark = GroupList::kNoGroup;
 }
 
 std::int32_t GroupSizeAt(const TileBoard& board, int x, int y) {
@@ -110,10 +112,14 @@ std::int32_t RemoveGroupAt(TileBoard& board, int x, int y) {
 
 void RemoveListedGroup(TileBoard& board, const GroupList& list, int index) {
     const auto label = static_cast<std::uint8_t>(index);
-    for (int x = 0; x < kColumns; ++x)
+    // Groups are found column by column from the left, so a group starts in its named column.
+    const int first = list.groups[static_cast<std::size_t>(index)].at.x;
+    int used = first;
+    while (used < kColumns && ColumnUsed(board, used)) ++used;
+    for (int x = first; x < used; ++x)
         for (int y = 0; y < kRows; ++y)
             if (list.label[x][y] == label) board.cell[x][y] = kEmpty;
-    SettleTiles(board.cell, kEmpty);
+    SettleTiles(board.cell, kEmpty, first, used);
 }
 
 std::int32_t FinalScore(const TileBoard& board, std::int32_t removalPoints) {

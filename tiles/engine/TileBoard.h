@@ -13,6 +13,8 @@ namespace quendle {
 
 // The 20 x 10 used cells, [column][row] with row 0 at the top as in the game's layouts: kinds 0..3
 // or TileGame::kEmpty. A value type of 200 bytes, cheap to copy for every line the search tries.
+// Its layout is a settled one, as every layout the game shows is: the tiles stand at the foot of
+// their columns and the columns with tiles are packed to the left. Group finding relies on it.
 struct TileBoard {
     static constexpr std::uint8_t kEmpty = TileGame::kEmpty;
     std::uint8_t cell[TileGame::kColumns][TileGame::kRows];

@@ -1,6 +1,6 @@
 // Nested Monte-Carlo search (level 1, restarted while the budget lasts) with tabu-colour rollouts:
-// every random game avoids the kind with the most tiles, so that kind gathers into large groups
-// and the 5000 clearing bonus stays within reach.
+// most random games avoid the kind with the most tiles while they can, so that kind gathers into
+// large groups and the 5000 clearing bonus stays within reach.
 #include "tiles/engine/TileHint.h"
 
 #include <array>
@@ -11,6 +11,7 @@ namespace {
 
 // A game removes at least two tiles a move, so no line is longer than this.
 constexpr int kMaxMoves = TileGame::kColumns * TileGame::kRows / 2;
+constexpr std::uint8_t kNoTabu = 0xff;
 
 // splitmix64: small, fast and the same sequence on every platform and standard library.
 class Random {
@@ -82,7 +83,9 @@ class Search {
     // Plays random removals to the end, avoiding the board's most frequent kind while any other
     // group is left; appends them to `line` and returns the points they score.
     std::int32_t Rollout(TileBoard& board, Line& line) {
-        const std::uint8_t tabu = MostFrequentKind(board);
+        // One rollout in four plays every group, so lines that need the tabu kind early (small
+        // boards, often) are tried too.
+        const std::uint8_t tabu = random_.Below(4) != 0 ? MostFrequentKind(board) : kNoTabu;
         std::int32_t points = 0;
         for (;;) {
             FindGroups(board, groups_);

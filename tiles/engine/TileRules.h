@@ -21,11 +21,13 @@ constexpr std::int32_t GiveUpBonus(std::int32_t tilesLeft) {
 // Settles the 20 x 10 used cells of a [column][row] layout whose removed tiles are already empty:
 // the tiles of each column fall to its foot keeping their order, and the columns left empty close
 // to the left, the others keeping their order. Works in place on the game's layouts and on the
-// search's compact board alike.
+// search's compact board alike. The search names the columns that can have changed: those before
+// `firstColumn` must be settled and hold tiles, those from `usedColumns` on must be empty.
 template <typename Layout, typename Cell>
-void SettleTiles(Layout& cells, Cell empty) {
-    int kept = 0;  // columns with tiles so far, packed from the left
-    for (int x = 0; x < TileGame::kColumns; ++x) {
+void SettleTiles(Layout& cells, Cell empty, int firstColumn = 0,
+                 int usedColumns = TileGame::kColumns) {
+    int kept = firstColumn;  // columns with tiles so far, packed from the left
+    for (int x = firstColumn; x < usedColumns; ++x) {
         // Reading from the foot upwards never overtakes the writing, also in the same column.
         int free = TileGame::kRows;
         for (int y = TileGame::kRows - 1; y >= 0; --y) {
@@ -36,7 +38,7 @@ void SettleTiles(Layout& cells, Cell empty) {
         for (int y = free - 1; y >= 0; --y) cells[kept][y] = empty;
         ++kept;
     }
-    for (int x = kept; x < TileGame::kColumns; ++x)
+    for (int x = kept; x < usedColumns; ++x)
         for (int y = 0; y < TileGame::kRows; ++y) cells[x][y] = empty;
 }
 
