@@ -5,6 +5,7 @@
 // runner's) are ignored.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -84,9 +85,8 @@ Result PlayHints(TileBoard board, int deal, const quendle::HintLimits& limits,
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
-    const auto rank =
-        static_cast<std::size_t>(p / 100.0 * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
+    const long rank = std::lround(p / 100.0 * static_cast<double>(values.size() - 1));
+    return values[static_cast<std::size_t>(rank)];
 }
 
 long Option(int argc, char** argv, std::string_view name, long fallback) {

@@ -45,10 +45,10 @@ std::uint8_t MostFrequentKind(const TileBoard& board) {
     for (const auto& column : board.cell)
         for (const std::uint8_t kind : column)
             if (kind < counts.size()) ++counts[kind];
-    std::uint8_t most = 0;
-    for (std::uint8_t k = 1; k < counts.size(); ++k)
+    std::size_t most = 0;
+    for (std::size_t k = 1; k < counts.size(); ++k)
         if (counts[k] > counts[most]) most = k;
-    return most;
+    return static_cast<std::uint8_t>(most);
 }
 
 class Search {

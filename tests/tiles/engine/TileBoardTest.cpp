@@ -120,7 +120,7 @@ TEST(BoardAgreesWithGameTest, RandomGamesPressForPress) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         RecordingOps ops(15.0, false);
         ops.Seed(seed);
-        std::mt19937 player(seed * 104729u);
+        std::mt19937 player(static_cast<std::mt19937::result_type>(seed) * 104729u);
         TileGame game(ops);
         game.GameStart_Click();
         TileBoard board = BoardFromLayout(game.board);
