@@ -6,13 +6,12 @@
 
 #include "common/core/MsgBoxCodes.h"
 #include "tiles/engine/TileDrawing.h"
+#include "tiles/engine/TileRules.h"
 
 namespace quendle {
 
 namespace {
 
-constexpr std::int32_t kClearBonus = 5000;
-constexpr std::int32_t kGiveUpBase = 20;
 constexpr std::int16_t kMarked = -1;
 
 template <typename T>
@@ -152,37 +151,7 @@ void TileGame::MarkGroup(int x, int y) {
     if (y + 1 < kRows) visit(x, y + 1);
 }
 
-void TileGame::DropTiles() {
-    // Tiles fall to the bottom of their column, keeping their order.
-    for (int i = 0; i < kColumns; ++i) {
-        for (int j = kRows - 1; j >= 0; --j) {
-            if (pendingBoard[i][j] != kEmpty) continue;
-            for (int n = j; n >= 0; --n) {
-                if (pendingBoard[i][n] != kEmpty) {
-                    pendingBoard[i][j] = pendingBoard[i][n];
-                    pendingBoard[i][n] = kEmpty;
-                    break;
-                }
-            }
-        }
-    }
-    // Empty columns close to the left. The scan starts over after every shift that moved a
-    // tile, so a run of neighbouring empty columns closes completely.
-    for (int i = 0; i < kColumns; ++i) {
-        bool empty = true;
-        for (int m = 0; m < kRows && empty; ++m) empty = pendingBoard[i][m] == kEmpty;
-        if (!empty) continue;
-        bool moved = false;
-        for (int c = i; c < kColumns - 1; ++c) {
-            for (int m = 0; m < kRows; ++m) {
-                pendingBoard[c][m] = pendingBoard[c + 1][m];
-                if (pendingBoard[c][m] != kEmpty) moved = true;
-            }
-        }
-        for (int m = 0; m < kRows; ++m) pendingBoard[kColumns - 1][m] = kEmpty;
-        if (moved) i = -1;
-    }
-}
+void TileGame::DropTiles() { SettleTiles(pendingBoard, kEmpty); }
 
 void TileGame::RefreshPic() {
     const TileCells cells(ops_.TwipsPerPixelX(), ops_.TwipsPerPixelY());
