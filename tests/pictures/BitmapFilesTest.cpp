@@ -92,10 +92,11 @@ TEST(EncodeIco4, WritesOneFourBitImageWithItsMaskAndReadsBackTheSame) {
     // Transparent pixels are stored as black under a set mask bit; the top-left pixel is the
     // first bit of the last mask row.
     const qsizetype colours = 22 + 40 + 64;
-    const qsizetype mask = colours + 32 * 16;
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[colours + 31 * 16]) >> 4, 5);
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * 4]), 0x80);
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * 4 + 3]), 0x01);
+    const qsizetype colourRow = 16, maskRow = 4;
+    const qsizetype mask = colours + 32 * colourRow;
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[colours + 31 * colourRow]) >> 4, 5);
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * maskRow]), 0x80);
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * maskRow + 3]), 0x01);
     EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 1]), 0x40);  // (9, 31)
 
     QImage back;

@@ -233,6 +233,7 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
 
     // Every file the games embed, against what the generator paints now.
     std::vector<QString> names;
+    names.reserve(kBitmaps.size() + 6);
     for (const BitmapCase& c : kBitmaps) names.push_back(QString::fromLatin1(c.path));
     for (const char* path : {kIcon, kIcon32, kIcon48, kIcon64, kIcon128, kIcon256})
         names.push_back(QString::fromLatin1(path));
