@@ -157,9 +157,10 @@ run_press() {
     shift 2
     rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
     press_cases+=("$name")
-    press[$name]=$("$tools/bench_press_latency" "$PRESSES" 10 "$E2E_TMP/press-$kind/bench_press_host" "$@" ||
-        echo failed)
-    if [ "${press[$name]}" = failed ]; then
+    local figures
+    if figures=$("$tools/bench_press_latency" "$PRESSES" 10 "$E2E_TMP/press-$kind/bench_press_host" "$@"); then
+        press[$name]=$figures
+    else
         echo "measure: press-to-screen failed: $name" >&2
         failures+=("press-to-screen, $name")
         press[$name]="nan nan nan 0"
