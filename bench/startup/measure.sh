@@ -36,6 +36,12 @@ use_private_settings
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 clk=$(getconf CLK_TCK)
 tools=$build/bench-tools
+# Every measuring tool is built with the benchmarks; one missing fails the run rather than leaving
+# its figures out. A tool that fails during the run fails it too, after the table.
+for tool in bench_bare_window bench_first_paint bench_press_host bench_press_latency; do
+    [ -x "$tools/$tool" ] || { echo "measure: $tools/$tool is missing: build the benchmarks (./dev build)" >&2; exit 1; }
+done
+failures=()
 
 session="no session bus"
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -139,29 +145,33 @@ med_ratio() {
 # the move sound and the media module; the photo cases' folder also holds a 4000 x 3000 JPEG.
 declare -A press
 press_cases=()
-if [ -x "$tools/bench_press_latency" ]; then
-    for kind in builtin photo; do
-        mkdir -p "$E2E_TMP/press-$kind"
-        make_program_folder "$build/bin/Zorvat" "$E2E_TMP/press-$kind" >/dev/null
-        rm -f "$E2E_TMP/press-$kind/Zorvat"
-        cp "$tools/bench_press_host" "$E2E_TMP/press-$kind/"
-    done
-    convert -size 4000x3000 -seed 7 plasma:'#3060a0-#e0b070' -quality 90 "$E2E_TMP/press-photo/photo.jpg"
-    run_press() {
-        local name=$1 kind=$2
-        shift 2
-        rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
-        press_cases+=("$name")
-        press[$name]=$("$tools/bench_press_latency" "$PRESSES" 10 "$E2E_TMP/press-$kind/bench_press_host" "$@" ||
-            echo "nan nan nan 0")
-    }
-    run_press "Zorvat slide, N = 4, built-in picture" builtin zorvat 4
-    run_press "Zorvat slide, N = 10, built-in picture" builtin zorvat 10
-    run_press "Zorvat slide, N = 4, 4000 × 3000 photo" photo zorvat 4 photo
-    run_press "Zorvat slide, N = 10, 4000 × 3000 photo" photo zorvat 10 photo
-    run_press "Quendle removal of a 180-tile group" builtin quendle large
-    run_press "Quendle removal of a pair" builtin quendle pair
-fi
+for kind in builtin photo; do
+    mkdir -p "$E2E_TMP/press-$kind"
+    make_program_folder "$build/bin/Zorvat" "$E2E_TMP/press-$kind" >/dev/null
+    rm -f "$E2E_TMP/press-$kind/Zorvat"
+    cp "$tools/bench_press_host" "$E2E_TMP/press-$kind/"
+done
+convert -size 4000x3000 -seed 7 plasma:'#3060a0-#e0b070' -quality 90 "$E2E_TMP/press-photo/photo.jpg"
+run_press() {
+    local name=$1 kind=$2
+    shift 2
+    rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
+    press_cases+=("$name")
+    local figures
+    if figures=$("$tools/bench_press_latency" "$PRESSES" 10 "$E2E_TMP/press-$kind/bench_press_host" "$@"); then
+        press[$name]=$figures
+    else
+        echo "measure: press-to-screen failed: $name" >&2
+        failures+=("press-to-screen, $name")
+        press[$name]="nan nan nan 0"
+    fi
+}
+run_press "Zorvat slide, N = 4, built-in picture" builtin zorvat 4
+run_press "Zorvat slide, N = 10, built-in picture" builtin zorvat 10
+run_press "Zorvat slide, N = 4, 4000 × 3000 photo" photo zorvat 4 photo
+run_press "Zorvat slide, N = 10, 4000 × 3000 photo" photo zorvat 10 photo
+run_press "Quendle removal of a 180-tile group" builtin quendle large
+run_press "Quendle removal of a pair" builtin quendle pair
 
 # CPU while idle between games, and memory and CPU during a game with music, for the two games.
 declare -A idle game_rss game_cpu
@@ -223,7 +233,10 @@ for name in "${press_cases[@]}"; do
     [[ "$name" == Quendle* ]] && cells=" | $p50 / $p99 / $worst"
     echo "| press-to-screen, ${name#* } (ms, p50 / p99 / max of $count) | $cells | | | | p99 ≤ 8 ms | $(echo "$p99 8" | verdict 0) |"
 done
-[ ${#press_cases[@]} -gt 0 ] || echo "| press-to-screen | not measured: bench_press_latency needs libxtst-dev and libxdamage-dev | | | | | p99 ≤ 8 ms | **missed** |"
 echo "| CPU idle between games (% of a core, 10 s) | ${idle[Zorvat]} | ${idle[Quendle]} | | | | < 0.2 % | $(echo "${idle[Zorvat]} 0.2 ${idle[Quendle]} 0.2" | verdict 1) |"
 echo "| CPU during a game with music (% of a core, 10 s) | ${game_cpu[Zorvat]} | ${game_cpu[Quendle]} | | | | < 3 % | $(echo "${game_cpu[Zorvat]} 3 ${game_cpu[Quendle]} 3" | verdict 1) |"
 echo "| memory added by a game with music (MiB) | ${game_rss[Zorvat]} | ${game_rss[Quendle]} | | | | ≤ 30 MiB | $(echo "${game_rss[Zorvat]} 30 ${game_rss[Quendle]} 30" | verdict 0) |"
+if [ ${#failures[@]} -gt 0 ]; then
+    printf 'measure: failed: %s\n' "${failures[@]}" >&2
+    exit 1
+fi

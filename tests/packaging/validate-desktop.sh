@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Validates the generated desktop entries and the AppStream metainfo files.
+# Validates the desktop entries as installed and the AppStream metainfo files. The entries are
+# installed into a scratch prefix: their command must be that prefix's.
 set -euo pipefail
-generated=$1
+build=$1
 sources=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+prefix=/some/prefix
+DESTDIR=$out/root cmake --install "$build" --component system --prefix "$prefix" >"$out/install.log" ||
+    { cat "$out/install.log"; exit 1; }
 for game in Zorvat Quendle; do
-    desktop-file-validate "$generated/org.halvoria.$game.desktop"
+    entry=$out/root$prefix/share/applications/org.halvoria.$game.desktop
+    desktop-file-validate "$entry"
     # Pedantic validation with nothing left to say but two known notes: the id keeps its capital
     # letter, since it pairs the entry with the Wayland app id and the X11 window class; and
     # Debian 12's AppStream 0.16 does not know <developer> yet, which AppStream 1.0 reads in place
@@ -26,9 +33,9 @@ for game in Zorvat Quendle; do
     ! grep -q '<developer_name>' "$sources/org.halvoria.$game.metainfo.xml" ||
         { echo "metainfo of $game still has the deprecated <developer_name>" >&2; exit 1; }
     command=$(tr '[:upper:]' '[:lower:]' <<<"$game")
-    grep -qx "Exec=/usr/games/$command" "$generated/org.halvoria.$game.desktop"
+    grep -qxF "Exec=$prefix/games/$command" "$entry" || { echo "$entry: not Exec=$prefix/games/$command"; exit 1; }
     # The window's X11 class is the program's name (the Wayland app id is the entry's own name).
-    grep -qx "StartupWMClass=$game" "$generated/org.halvoria.$game.desktop"
-    grep -q '^Name\[ja\]=' "$generated/org.halvoria.$game.desktop"
+    grep -qx "StartupWMClass=$game" "$entry" || { echo "$entry: wrong StartupWMClass"; exit 1; }
+    grep -q '^Name\[ja\]=' "$entry" || { echo "$entry: no Japanese name"; exit 1; }
 done
 echo "desktop entries and metainfo valid"

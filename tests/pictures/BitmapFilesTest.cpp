@@ -1,8 +1,10 @@
 // The BMP and ICO writers: exact header fields, row order and padding, transparency, and the
-// images they refuse.
+// images they refuse; the PNG writer's exact conversion to straight alpha.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
 
 #include "tests/pictures/PictureHeaders.h"
 #include "tools/pictures/BitmapFiles.h"
@@ -90,10 +92,11 @@ TEST(EncodeIco4, WritesOneFourBitImageWithItsMaskAndReadsBackTheSame) {
     // Transparent pixels are stored as black under a set mask bit; the top-left pixel is the
     // first bit of the last mask row.
     const qsizetype colours = 22 + 40 + 64;
-    const qsizetype mask = colours + 32 * 16;
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[colours + 31 * 16]) >> 4, 5);
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * 4]), 0x80);
-    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * 4 + 3]), 0x01);
+    const qsizetype colourRow = 16, maskRow = 4;
+    const qsizetype mask = colours + 32 * colourRow;
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[colours + 31 * colourRow]) >> 4, 5);
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * maskRow]), 0x80);
+    EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 31 * maskRow + 3]), 0x01);
     EXPECT_EQ(static_cast<std::uint8_t>(ico[mask + 1]), 0x40);  // (9, 31)
 
     QImage back;
@@ -139,6 +142,59 @@ TEST(EncodeIco4, RefusesImagesItCannotStoreExactly) {
     };
     for (const Case& c : cases) EXPECT_TRUE(EncodeIco4(c.image, c.palette).isEmpty()) << c.what;
     EXPECT_FALSE(EncodeIco4(clear, palette).isEmpty());
+}
+
+TEST(StraightAlpha, GivesTheNearestLevelWithHalvesUpForEveryPremultipliedPixel) {
+    // Every alpha against every colour level it allows, in one image.
+    QImage premultiplied(256, 255, QImage::Format_ARGB32_Premultiplied);
+    for (int alpha = 1; alpha <= 255; ++alpha)
+        for (int level = 0; level < 256; ++level) {
+            const int c = std::min(level, alpha);
+            premultiplied.setPixel(level, alpha - 1, qRgba(c, c / 2, 0, alpha));
+        }
+    const QImage straight = StraightAlpha(premultiplied);
+    ASSERT_EQ(straight.format(), QImage::Format_ARGB32);
+    const auto nearest = [](int c, int alpha) {
+        // Twice the distance from each candidate, so halves stay whole numbers.
+        int best = 0;
+        for (int v = 1; v <= 255; ++v)
+            if (std::abs(2 * v * alpha - 2 * c * 255) <= std::abs(2 * best * alpha - 2 * c * 255))
+                best = v;
+        return best;
+    };
+    for (int alpha = 1; alpha <= 255; ++alpha)
+        for (int level = 0; level < 256; ++level) {
+            const int c = std::min(level, alpha);
+            const QRgb got = straight.pixel(level, alpha - 1);
+            ASSERT_EQ(qAlpha(got), alpha);
+            ASSERT_EQ(qRed(got), nearest(c, alpha)) << c << " at alpha " << alpha;
+            ASSERT_EQ(qGreen(got), nearest(c / 2, alpha)) << c / 2 << " at alpha " << alpha;
+            ASSERT_EQ(qBlue(got), 0);
+        }
+    // Exact halves, where an approximate reciprocal rounds differently on different processors.
+    EXPECT_EQ(straight.pixel(14, 203), qRgba(18, 9, 0, 204));   // 14 * 255 / 204 = 17.5
+    EXPECT_EQ(straight.pixel(21, 237), qRgba(23, 11, 0, 238));  // 21 * 255 / 238 = 22.5
+}
+
+TEST(StraightAlpha, LeavesStraightImagesAsTheyAreAndClearsFullyTransparentPixels) {
+    QImage straight(2, 1, QImage::Format_ARGB32);
+    straight.setPixel(0, 0, qRgba(200, 100, 50, 7));
+    straight.setPixel(1, 0, qRgba(1, 2, 3, 255));
+    EXPECT_EQ(StraightAlpha(straight), straight);
+    QImage clear(1, 1, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    EXPECT_EQ(StraightAlpha(clear).pixel(0, 0), 0u);
+}
+
+TEST(EncodePng, StoresTheStraightPixelsOfAPremultipliedImage) {
+    QImage premultiplied(3, 1, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.setPixel(0, 0, qRgba(14, 14, 14, 204));
+    premultiplied.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    premultiplied.setPixel(2, 0, qRgba(9, 8, 7, 255));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(EncodePng(premultiplied), "PNG"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), StraightAlpha(premultiplied));
+    EXPECT_TRUE(EncodePng(QImage()).isEmpty());
 }
 
 }  // namespace

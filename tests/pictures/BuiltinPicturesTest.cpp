@@ -199,6 +199,30 @@ TEST(BuiltinPictures, IconIsOne32By32SixteenColourImageWithAMask) {
               (QList<QSize>{QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
 }
 
+// The generator's file `name` against the committed one: bitmaps and the icon byte for byte, as
+// their writers are ours; PNGs pixel for pixel, so the check rests on what is drawn and not on the
+// system's deflate. Every pixel must match exactly: the generator's output is the same on every
+// machine, so any difference is a change in the drawing.
+void ExpectCommitted(const QString& name, const QByteArray& made, const QByteArray& committed) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_FALSE(made.isEmpty()) << "was not made";
+    ASSERT_FALSE(committed.isEmpty()) << "is not committed";
+    if (!name.endsWith(QLatin1String(".png"))) {
+        EXPECT_EQ(made, committed) << "differs from the committed file: run ./dev resources";
+        return;
+    }
+    const QImage now = QImage::fromData(made, "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage then = QImage::fromData(committed, "PNG").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(now.size(), then.size()) << "differs from the committed file: run ./dev resources";
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != then.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << "pixels differ from the committed file, the first at " << first.x()
+                            << "," << first.y() << ": run ./dev resources";
+}
+
 TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
@@ -207,19 +231,18 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
     ASSERT_TRUE(generator.waitForFinished(60000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
-    // Every file the games embed, compared byte for byte with what the generator paints now.
+    // Every file the games embed, against what the generator paints now.
     std::vector<QString> names;
+    names.reserve(kBitmaps.size() + 6);
     for (const BitmapCase& c : kBitmaps) names.push_back(QString::fromLatin1(c.path));
     for (const char* path : {kIcon, kIcon32, kIcon48, kIcon64, kIcon128, kIcon256})
         names.push_back(QString::fromLatin1(path));
     const QDir committed(QStringLiteral(HALVORIA_PICTURES_DIR));
     for (QString name : names) {
         name.remove(QStringLiteral(":/pictures/"));
-        const QByteArray made = ReadAll(QDir(out.path()).filePath(name));
-        EXPECT_FALSE(made.isEmpty()) << name.toStdString() << " was not made";
-        EXPECT_EQ(made, ReadAll(committed.filePath(name)))
-            << name.toStdString() << " differs from the committed file: run ./dev resources";
-        // The embedded copy is the committed one.
+        ExpectCommitted(name, ReadAll(QDir(out.path()).filePath(name)),
+                        ReadAll(committed.filePath(name)));
+        // The embedded copy is the committed one, byte for byte.
         EXPECT_EQ(ReadAll(QStringLiteral(":/pictures/") + name), ReadAll(committed.filePath(name)))
             << name.toStdString();
     }
@@ -233,9 +256,7 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
             const QString name =
                 QStringLiteral("launcher-%1-%2.png").arg(QLatin1String(game)).arg(size);
             const QByteArray made = ReadAll(QDir(out.path()).filePath(name));
-            EXPECT_FALSE(made.isEmpty()) << name.toStdString() << " was not made";
-            EXPECT_EQ(made, ReadAll(committed.filePath(name)))
-                << name.toStdString() << " differs from the committed file: run ./dev resources";
+            ExpectCommitted(name, made, ReadAll(committed.filePath(name)));
             QImage& icon = icons[i++];
             icon = QImage::fromData(made).convertToFormat(QImage::Format_ARGB32);
             EXPECT_EQ(icon.size(), QSize(size, size)) << name.toStdString();

@@ -1,6 +1,9 @@
-// Byte-exact writers of 24-bit BMP and 4-bit ICO files (little-endian headers, bottom-up rows).
+// Byte-exact writers of 24-bit BMP and 4-bit ICO files (little-endian headers, bottom-up rows),
+// and the PNG writer with its exact conversion to straight alpha.
 #include "tools/pictures/BitmapFiles.h"
 
+#include <QBuffer>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +33,19 @@ std::uint32_t RowStride(int width, int bitsPerPixel) {
     return ((static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bitsPerPixel) + 31u) /
             32u) *
            4u;
+}
+
+// One premultiplied pixel with straight alpha: each colour times 255 / alpha, rounded to the
+// nearest level with halves up, in integers only.
+QRgb Unpremultiplied(QRgb pixel) {
+    const auto alpha = static_cast<unsigned>(qAlpha(pixel));
+    if (alpha == 0) return 0;
+    const auto level = [alpha](int premultiplied) {
+        return static_cast<int>(
+            std::min(255u, (static_cast<unsigned>(premultiplied) * 255u + alpha / 2u) / alpha));
+    };
+    return qRgba(level(qRed(pixel)), level(qGreen(pixel)), level(qBlue(pixel)),
+                 static_cast<int>(alpha));
 }
 
 void PutInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel,
@@ -170,6 +186,29 @@ QByteArray EncodeIco4(const QImage& image, const IconPalette& palette) {
         out.append(row);
     }
     return out;
+}
+
+QImage StraightAlpha(const QImage& image) {
+    // Only premultiplied formats need a division; it is done below, on 8-bit premultiplied ARGB.
+    if (image.pixelFormat().premultiplied() != QPixelFormat::Premultiplied)
+        return image.convertToFormat(QImage::Format_ARGB32);
+    const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage straight(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x) out[x] = Unpremultiplied(in[x]);
+    }
+    return straight;
+}
+
+QByteArray EncodePng(const QImage& image) {
+    if (image.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!StraightAlpha(image).save(&buffer, "PNG")) return {};
+    return bytes;
 }
 
 }  // namespace halvoria::picturegen

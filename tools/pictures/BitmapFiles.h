@@ -1,5 +1,5 @@
-// Encoders for the two file formats the built-in pictures ship in: uncompressed 24-bit Windows
-// bitmaps and single-image 16-colour icons. Written by hand so every header field is exact.
+// Encoders for the file formats the pictures ship in: uncompressed 24-bit Windows bitmaps and
+// single-image 16-colour icons, written by hand so every header field is exact, and PNG.
 #pragma once
 
 #include <QByteArray>
@@ -21,5 +21,15 @@ QByteArray EncodeBmp24(const QImage& image);
 // the palette (they are stored as black under a set mask bit, so they leave the screen as it is).
 // Sides of 1 to 256 pixels. Returns an empty array when the image breaks any of these rules.
 QByteArray EncodeIco4(const QImage& image, const IconPalette& palette);
+
+// The image with straight (not premultiplied) alpha, as Format_ARGB32. Computed here in integers
+// because Qt's own conversion divides through an approximate reciprocal (rcpps) whose last bit
+// differs between processors, so a colour that falls exactly between two levels would round one
+// way on one machine and the other way on another.
+QImage StraightAlpha(const QImage& image);
+
+// The image as a PNG file with straight alpha, the same bytes on every machine. Returns an empty
+// array for a null image.
+QByteArray EncodePng(const QImage& image);
 
 }  // namespace halvoria::picturegen

@@ -205,7 +205,7 @@ QImage PaintEmblem(int size) {
         p.drawRoundedRect(tile, 0.5 * u, 0.5 * u);
     }
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return StraightAlpha(image);
 }
 
 }  // namespace halvoria::picturegen

@@ -1,6 +1,5 @@
 // make_pictures OUTPUT_FOLDER: paints every built-in picture, the window icon and the launcher
 // icons and writes them into OUTPUT_FOLDER. A file whose bytes would not change is left untouched.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,14 +14,7 @@
 namespace {
 
 using halvoria::picturegen::EncodeBmp24;
-
-QByteArray EncodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return {};
-    return bytes;
-}
+using halvoria::picturegen::EncodePng;
 
 bool WriteIfChanged(const QString& path, const QByteArray& bytes) {
     QFile existing(path);

@@ -2,6 +2,7 @@
 // the generator in tools/media makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cstdlib>
 #include <cstring>
@@ -84,18 +85,41 @@ TEST(ShippedMoveSound, IsAShortUnclippedPcmPop) {
     EXPECT_LT(std::abs(int{samples.back()}), 500);
 }
 
+// The tunes are whole numbers and must match byte for byte. The move sound is synthesised with
+// the C library's exp() and sin(), whose results differ in the last bit between processors (the C
+// library picks FMA variants where the processor has them), so a sample lying that close to half a
+// level could round to either neighbour: its header must match byte for byte and each sample
+// within one level of 32767. Any real change to the sound moves most samples by far more.
+constexpr std::size_t kWavHeader = 44;
+
 TEST(ShippedMedia, IsWhatTheGeneratorMakes) {
     TempFolder folder;
     const std::string command =
         std::string("'") + HALVORIA_MAKE_MEDIA + "' '" + folder.path().string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* file : {"music.mid", "music2.mid", "poka!.wav"}) {
+    for (const char* file : {"music.mid", "music2.mid"}) {
         SCOPED_TRACE(file);
         const Bytes made = ReadFile(folder.path() / file);
         ASSERT_FALSE(made.empty());
         EXPECT_TRUE(made == ReadFile(kResources / file))
             << "resources/" << file << " is out of date: run ./dev resources";
     }
+    const Bytes made = ReadFile(folder.path() / "poka!.wav");
+    const Bytes shipped = ReadFile(kResources / "poka!.wav");
+    ASSERT_GT(made.size(), kWavHeader);
+    ASSERT_EQ(made.size(), shipped.size()) << "resources/poka!.wav is out of date";
+    EXPECT_TRUE(std::equal(made.begin(), made.begin() + kWavHeader, shipped.begin()))
+        << "the header of resources/poka!.wav is out of date";
+    int furthest = 0;
+    std::size_t differing = 0;
+    for (std::size_t at = kWavHeader; at + 1 < made.size(); at += 2) {
+        const int now = static_cast<std::int16_t>(Little(made, at, 2));
+        const int then = static_cast<std::int16_t>(Little(shipped, at, 2));
+        furthest = std::max(furthest, std::abs(now - then));
+        differing += now != then ? 1 : 0;
+    }
+    EXPECT_LE(furthest, 1) << differing << " samples differ, by up to " << furthest
+                           << ": resources/poka!.wav is out of date, run ./dev resources";
 }
 
 }  // namespace
