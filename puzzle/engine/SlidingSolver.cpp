@@ -358,12 +358,18 @@ class LineByLineSolver {
         if (!isHome(nearCell) || !isHome(farCell)) {
             if (!MoveTile(farCell, nearCell)) return false;
             locked_[static_cast<std::size_t>(nearCell)] = true;
-            if (!MoveTile(nearCell, nearCell + inward)) return false;
-            locked_[static_cast<std::size_t>(nearCell + inward)] = true;
-            if (!MoveBlank(farCell)) return false;
-            Press(nearCell);
-            Press(nearCell + inward);
-            locked_[static_cast<std::size_t>(nearCell + inward)] = false;
+            if (MoveTile(nearCell, nearCell + inward)) {
+                locked_[static_cast<std::size_t>(nearCell + inward)] = true;
+                if (!MoveBlank(farCell)) return false;
+                Press(nearCell);
+                Press(nearCell + inward);
+                locked_[static_cast<std::size_t>(nearCell + inward)] = false;
+            } else {
+                // With the far cell a dead end, the near tile can be caught in it, or behind the
+                // blank caught in it: then both tiles are placed together.
+                locked_[static_cast<std::size_t>(nearCell)] = false;
+                if (!MovePair(nearCell, farCell)) return false;
+            }
         }
         locked_[static_cast<std::size_t>(nearCell)] = true;
         locked_[static_cast<std::size_t>(farCell)] = true;
@@ -392,6 +398,42 @@ class LineByLineSolver {
                 const int reached = (next == at ? blank : at) * cells + next;
                 if (from_[static_cast<std::size_t>(reached)] >= 0) continue;
                 from_[static_cast<std::size_t>(reached)] = state;
+                queue_.push_back(reached);
+            }
+        }
+        return false;
+    }
+
+    // Moves the tiles at home in cells a and b home together by a shortest way over the unlocked
+    // cells, searching the triples of their cells and the blank's breadth first.
+    bool MovePair(int a, int b) {
+        const int cells = n_ * n_;
+        const int start = (FindTile(tiles_, a) * cells + FindTile(tiles_, b)) * cells +
+                          FindTile(tiles_, cells - 1);
+        pairFrom_.assign(static_cast<std::size_t>(cells * cells * cells), -1);
+        pairFrom_[static_cast<std::size_t>(start)] = start;
+        queue_.assign(1, start);
+        for (std::size_t head = 0; head < queue_.size(); ++head) {
+            const int state = queue_[head];
+            const int atA = state / (cells * cells);
+            const int atB = state / cells % cells;
+            const int blank = state % cells;
+            if (atA == a && atB == b) {
+                Way blanks;
+                for (int s = state; s != start; s = pairFrom_[static_cast<std::size_t>(s)]) {
+                    blanks.push_back(s % cells);
+                }
+                for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) Press(*it);
+                return true;
+            }
+            for (const int next : neighbours_[static_cast<std::size_t>(blank)]) {
+                if (next < 0) break;
+                if (locked_[static_cast<std::size_t>(next)]) continue;
+                const int nextA = next == atA ? blank : atA;
+                const int nextB = next == atB ? blank : atB;
+                const int reached = (nextA * cells + nextB) * cells + next;
+                if (pairFrom_[static_cast<std::size_t>(reached)] >= 0) continue;
+                pairFrom_[static_cast<std::size_t>(reached)] = state;
                 queue_.push_back(reached);
             }
         }
@@ -455,6 +497,7 @@ class LineByLineSolver {
     std::vector<bool> locked_;
     std::vector<std::array<int, 5>> neighbours_;
     std::vector<int> from_;
+    std::vector<int> pairFrom_;
     std::vector<int> queue_;
     Way way_;
 };
