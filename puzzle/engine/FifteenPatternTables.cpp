@@ -3,7 +3,9 @@
 #include "puzzle/engine/FifteenPatternTables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,21 +17,6 @@ constexpr std::uint32_t kAllCells = 0xFFFF;
 constexpr std::uint32_t kNotLeftColumn = 0xEEEE;
 constexpr std::uint32_t kNotRightColumn = 0x7777;
 constexpr std::uint8_t kUnreached = 0xFF;
-
-// Index of k distinct cells in 0..16!/(16-k)!-1: each cell counted among those not yet used.
-std::uint32_t RankCells(const std::array<std::int8_t, 6>& cells, int k) {
-    std::uint32_t rank = 0;
-    for (int i = 0; i < k; ++i) {
-        int below = 0;
-        for (int j = 0; j < i; ++j) {
-            below +=
-                cells[static_cast<std::size_t>(j)] < cells[static_cast<std::size_t>(i)] ? 1 : 0;
-        }
-        rank = rank * static_cast<std::uint32_t>(16 - i) +
-               static_cast<std::uint32_t>(cells[static_cast<std::size_t>(i)] - below);
-    }
-    return rank;
-}
 
 std::size_t TableSize(int k) {
     std::size_t size = 1;
@@ -52,10 +39,11 @@ std::uint32_t Region(std::uint32_t from, std::uint32_t freeCells) {
 
 // A search state: the group's cells, four bits each with the first tile's highest, above the
 // blank's cell, so that states in numeric order are close in the table too.
-std::uint32_t Encode(const std::array<std::int8_t, 6>& cells, int k, int blank) {
+template <int K>
+std::uint32_t Encode(const std::array<std::int8_t, 6>& cells, int blank) {
     auto code = static_cast<std::uint32_t>(blank);
-    for (int i = 0; i < k; ++i) {
-        code |= static_cast<std::uint32_t>(cells[static_cast<std::size_t>(i)]) << (4 * (k - i));
+    for (int i = 0; i < K; ++i) {
+        code |= static_cast<std::uint32_t>(cells[static_cast<std::size_t>(i)]) << (4 * (K - i));
     }
     return code;
 }
@@ -69,121 +57,136 @@ struct Successor {
     int from;
 };
 
+// The search's shared record: per placement, its least cost and the blank cells whose regions
+// were already reached. Two threads may settle states at once, so each entry is updated as an
+// atomic, and a region is taken by the one thread whose update set it.
+struct SearchRecord {
+    std::vector<std::uint8_t> cost;
+    std::vector<std::uint16_t> reachedBlanks;
+
+    // Marks the region of blank cell `from` reached at placement `rank`; false when it already was.
+    bool Reach(const Successor& successor, std::uint8_t level) {
+        std::atomic_ref<std::uint16_t> reached(reachedBlanks[successor.rank]);
+        if (((reached.load(std::memory_order_relaxed) >> successor.from) & 1U) != 0) return false;
+        const auto region =
+            static_cast<std::uint16_t>(Region(1U << successor.from, successor.freeCells));
+        const std::uint16_t before = reached.fetch_or(region, std::memory_order_relaxed);
+        if (((before >> successor.from) & 1U) != 0) return false;
+        std::atomic_ref<std::uint8_t> placementCost(cost[successor.rank]);
+        if (placementCost.load(std::memory_order_relaxed) == kUnreached) {
+            placementCost.store(level, std::memory_order_relaxed);
+        }
+        return true;
+    }
+};
+
+// Expands the states of one level into the next. The record entries a state reaches lie far
+// apart, so they are fetched while the state before is settled.
+template <int K>
+void ExpandLevel(SearchRecord& record, const std::uint32_t* begin, const std::uint32_t* end,
+                 std::uint8_t level, std::vector<std::uint32_t>& next) {
+    std::array<Successor, 24> waiting{};
+    std::array<Successor, 24> fetched{};
+    std::size_t waitingCount = 0;
+    const auto settle = [&] {
+        for (std::size_t s = 0; s < waitingCount; ++s) {
+            if (record.Reach(waiting[s], level)) next.push_back(waiting[s].code);
+        }
+        waitingCount = 0;
+    };
+    for (const std::uint32_t* state = begin; state != end; ++state) {
+        const std::uint32_t code = *state;
+        std::array<std::int8_t, 6> cells{};
+        std::uint32_t taken = 0;
+        for (int i = 0; i < K; ++i) {
+            cells[static_cast<std::size_t>(i)] =
+                static_cast<std::int8_t>((code >> (4 * (K - i))) & 15);
+            taken |= 1U << cells[static_cast<std::size_t>(i)];
+        }
+        const std::uint32_t region = Region(1U << (code & 15), kAllCells & ~taken);
+        std::size_t fetchedCount = 0;
+        for (int i = 0; i < K; ++i) {
+            const int from = cells[static_cast<std::size_t>(i)];
+            const int x = from % 4;
+            const std::array<int, 4> targets = {x > 0 ? from - 1 : -1, x < 3 ? from + 1 : -1,
+                                                from >= 4 ? from - 4 : -1,
+                                                from < 12 ? from + 4 : -1};
+            for (const int to : targets) {
+                if (to < 0 || ((region >> to) & 1U) == 0) continue;
+                cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(to);
+                const std::uint32_t rank = FifteenPatternTables::RankCells<K>(cells);
+                __builtin_prefetch(&record.reachedBlanks[rank]);
+                __builtin_prefetch(&record.cost[rank]);
+                fetched[fetchedCount++] = {rank, Encode<K>(cells, from),
+                                           kAllCells & ~(taken ^ (1U << from) ^ (1U << to)), from};
+                cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(from);
+            }
+        }
+        settle();
+        std::swap(waiting, fetched);
+        waitingCount = fetchedCount;
+    }
+    settle();
+}
+
 // Breadth-first search from the solved board. A state is the group's cells and the region of
 // free cells holding the blank; the blank roams its region for free, and a group tile next to the
 // region slides into it at the cost of one. The table keeps each placement's least cost over the
-// blank's regions, so it never overstates what a board needs. The table entries a state reaches
-// lie far apart, so they are fetched while the state before is settled.
+// blank's regions, so it never overstates what a board needs. Large levels are split between two
+// threads.
+template <int K>
 std::vector<std::uint8_t> BuildGroup(int group) {
-    const int k = FifteenPatternTables::kGroupSize[static_cast<std::size_t>(group)];
     const auto& tiles = FifteenPatternTables::kGroupTiles[static_cast<std::size_t>(group)];
-    std::vector<std::uint8_t> table(TableSize(k), kUnreached);
-    // Per placement, the blank cells whose regions were already reached.
-    std::vector<std::uint16_t> reachedBlanks(table.size(), 0);
+    SearchRecord record{std::vector<std::uint8_t>(TableSize(K), kUnreached),
+                        std::vector<std::uint16_t>(TableSize(K), 0)};
 
     std::array<std::int8_t, 6> start{};
     std::uint32_t occupied = 0;
-    for (int i = 0; i < k; ++i) {
+    for (int i = 0; i < K; ++i) {
         start[static_cast<std::size_t>(i)] =
             static_cast<std::int8_t>(tiles[static_cast<std::size_t>(i)]);
         occupied |= 1U << tiles[static_cast<std::size_t>(i)];
     }
-    const std::uint32_t startRank = RankCells(start, k);
-    table[startRank] = 0;
-    reachedBlanks[startRank] = static_cast<std::uint16_t>(Region(1U << 15, kAllCells & ~occupied));
+    const std::uint32_t startRank = FifteenPatternTables::RankCells<K>(start);
+    record.cost[startRank] = 0;
+    record.reachedBlanks[startRank] =
+        static_cast<std::uint16_t>(Region(1U << 15, kAllCells & ~occupied));
 
-    std::vector<std::uint32_t> frontier{Encode(start, k, 15)};
+    constexpr std::size_t kSplitAbove = 20000;
+    std::vector<std::uint32_t> frontier{Encode<K>(start, 15)};
     std::vector<std::uint32_t> next;
-    std::array<Successor, 24> waiting{};
-    std::array<Successor, 24> fetched{};
-    std::size_t waitingCount = 0;
-    std::uint8_t cost = 1;
-    const auto settle = [&] {
-        for (std::size_t s = 0; s < waitingCount; ++s) {
-            const Successor& successor = waiting[s];
-            if (((reachedBlanks[successor.rank] >> successor.from) & 1U) != 0) continue;
-            reachedBlanks[successor.rank] |=
-                static_cast<std::uint16_t>(Region(1U << successor.from, successor.freeCells));
-            if (table[successor.rank] == kUnreached) table[successor.rank] = cost;
-            next.push_back(successor.code);
-        }
-        waitingCount = 0;
-    };
-    for (; !frontier.empty(); ++cost) {
+    std::vector<std::uint32_t> secondNext;
+    for (std::uint8_t level = 1; !frontier.empty(); ++level) {
         next.clear();
-        for (const std::uint32_t code : frontier) {
-            std::array<std::int8_t, 6> cells{};
-            std::uint32_t taken = 0;
-            for (int i = 0; i < k; ++i) {
-                cells[static_cast<std::size_t>(i)] =
-                    static_cast<std::int8_t>((code >> (4 * (k - i))) & 15);
-                taken |= 1U << cells[static_cast<std::size_t>(i)];
-            }
-            const std::uint32_t region = Region(1U << (code & 15), kAllCells & ~taken);
-            std::size_t fetchedCount = 0;
-            for (int i = 0; i < k; ++i) {
-                const int from = cells[static_cast<std::size_t>(i)];
-                const int x = from % 4;
-                const std::array<int, 4> targets = {x > 0 ? from - 1 : -1, x < 3 ? from + 1 : -1,
-                                                    from >= 4 ? from - 4 : -1,
-                                                    from < 12 ? from + 4 : -1};
-                for (const int to : targets) {
-                    if (to < 0 || ((region >> to) & 1U) == 0) continue;
-                    cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(to);
-                    const std::uint32_t rank = RankCells(cells, k);
-                    __builtin_prefetch(&reachedBlanks[rank]);
-                    __builtin_prefetch(&table[rank]);
-                    fetched[fetchedCount++] = {rank, Encode(cells, k, from),
-                                               kAllCells & ~(taken ^ (1U << from) ^ (1U << to)),
-                                               from};
-                    cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(from);
-                }
-            }
-            settle();
-            std::swap(waiting, fetched);
-            waitingCount = fetchedCount;
+        const std::uint32_t* begin = frontier.data();
+        const std::uint32_t* end = begin + frontier.size();
+        if (frontier.size() <= kSplitAbove) {
+            ExpandLevel<K>(record, begin, end, level, next);
+        } else {
+            const std::uint32_t* middle = begin + frontier.size() / 2;
+            secondNext.clear();
+            std::thread second([&] { ExpandLevel<K>(record, middle, end, level, secondNext); });
+            ExpandLevel<K>(record, begin, middle, level, next);
+            second.join();
+            next.insert(next.end(), secondNext.begin(), secondNext.end());
         }
-        settle();
         std::swap(frontier, next);
     }
-    return table;
+    return std::move(record.cost);
 }
 
 }  // namespace
 
 FifteenPatternTables FifteenPatternTables::Build() {
     FifteenPatternTables result;
-    result.sixTable_ = BuildGroup(0);
-    result.threeTable_ = BuildGroup(2);
+    result.sixTable_ = BuildGroup<6>(0);
+    result.threeTable_ = BuildGroup<3>(2);
     return result;
 }
 
 const FifteenPatternTables& FifteenPatternTables::Shared() {
     static const FifteenPatternTables tables = Build();
     return tables;
-}
-
-int FifteenPatternTables::Lookup(int group, const std::array<std::int8_t, 6>& positions) const {
-    if (group == 2) return threeTable_[RankCells(positions, 3)];
-    if (group == 0) return sixTable_[RankCells(positions, 6)];
-    std::array<std::int8_t, 6> mirrored{};
-    for (std::size_t i = 0; i < 6; ++i) mirrored[i] = static_cast<std::int8_t>(positions[i] ^ 3);
-    return sixTable_[RankCells(mirrored, 6)];
-}
-
-std::array<std::int8_t, 6> FifteenPatternTables::GroupPositions(int group,
-                                                                const std::int8_t* positionOfTile,
-                                                                bool mirrored) {
-    const auto g = static_cast<std::size_t>(group);
-    std::array<std::int8_t, 6> cells{};
-    for (int i = 0; i < kGroupSize[g]; ++i) {
-        const int tile = kGroupTiles[g][static_cast<std::size_t>(i)];
-        // The mirror image's tile t stands where the board's tile Mirror(t) stands, mirrored.
-        cells[static_cast<std::size_t>(i)] =
-            mirrored ? static_cast<std::int8_t>(Mirror(positionOfTile[Mirror(tile)]))
-                     : positionOfTile[tile];
-    }
-    return cells;
 }
 
 int FifteenPatternTables::LowerBound(const std::int8_t* positionOfTile) const {

@@ -37,13 +37,46 @@ class FifteenPatternTables {
 
     // Slides of group g's own tiles needed with the tiles of the group in the given cells
     // (positions[i] is the cell of the group's i-th tile; unused entries are ignored).
-    int Lookup(int group, const std::array<std::int8_t, 6>& positions) const;
+    int Lookup(int group, const std::array<std::int8_t, 6>& positions) const {
+        if (group == 2) return threeTable_[RankCells<3>(positions)];
+        if (group == 0) return sixTable_[RankCells<6>(positions)];
+        std::array<std::int8_t, 6> mirrored{};
+        for (std::size_t i = 0; i < 6; ++i) {
+            mirrored[i] = static_cast<std::int8_t>(positions[i] ^ 3);
+        }
+        return sixTable_[RankCells<6>(mirrored)];
+    }
     // The group's positions read off a board whose tile t sits in cell positionOfTile[t]; with
-    // mirrored, of the mirror image of that board.
+    // mirrored, of the mirror image of that board, whose tile t stands where the board's tile
+    // Mirror(t) stands, mirrored.
     static std::array<std::int8_t, 6> GroupPositions(int group, const std::int8_t* positionOfTile,
-                                                     bool mirrored);
+                                                     bool mirrored) {
+        const auto g = static_cast<std::size_t>(group);
+        std::array<std::int8_t, 6> cells{};
+        for (std::size_t i = 0; i < 6; ++i) {
+            const int tile = kGroupTiles[g][i];
+            if (tile < 0) break;
+            cells[i] = mirrored ? static_cast<std::int8_t>(Mirror(positionOfTile[Mirror(tile)]))
+                                : positionOfTile[tile];
+        }
+        return cells;
+    }
     // Lower bound on the slides that solve the board: the larger of the direct and mirrored sums.
     int LowerBound(const std::int8_t* positionOfTile) const;
+
+    // Index of K distinct cells in 0..16!/(16-K)! - 1: each cell counted among those not yet
+    // used. It runs for every board searched, so K is fixed and the loops unroll.
+    template <int K>
+    static std::uint32_t RankCells(const std::array<std::int8_t, 6>& cells) {
+        std::uint32_t rank = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(K); ++i) {
+            int below = 0;
+            for (std::size_t j = 0; j < i; ++j) below += cells[j] < cells[i] ? 1 : 0;
+            rank = rank * static_cast<std::uint32_t>(16 - i) +
+                   static_cast<std::uint32_t>(cells[i] - below);
+        }
+        return rank;
+    }
 
     // Bytes the tables take.
     std::size_t MemoryBytes() const;

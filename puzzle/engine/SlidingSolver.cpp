@@ -110,6 +110,8 @@ class FifteenSearch {
             group, FifteenPatternTables::GroupPositions(group, position_.data(), mirrored));
     }
 
+    // Each child's bound is checked before the child is entered, and its mirrored tables are
+    // read only when the direct ones do not already cut it off: most children are cut off.
     int Search(int depth, int bound, int previousBlank) {
         const int estimate = std::max(directSum_, mirroredSum_);
         if (depth + estimate > bound) return depth + estimate;
@@ -123,22 +125,36 @@ class FifteenSearch {
             const int tile = cell_[static_cast<std::size_t>(from)];
             Slide(tile, from, blank);
             const auto directGroup = static_cast<std::size_t>(FifteenPatternTables::GroupOf(tile));
+            const int direct = GroupBound(static_cast<int>(directGroup), false);
+            const int directSum = directSum_ - direct_[directGroup] + direct;
+            if (depth + 1 + directSum > bound) {
+                Slide(tile, blank, from);
+                least = std::min(least, depth + 1 + directSum);
+                continue;
+            }
             const auto mirroredGroup = static_cast<std::size_t>(
                 FifteenPatternTables::GroupOf(FifteenPatternTables::Mirror(tile)));
+            const int mirrored = GroupBound(static_cast<int>(mirroredGroup), true);
+            const int mirroredSum = mirroredSum_ - mirrored_[mirroredGroup] + mirrored;
+            if (depth + 1 + mirroredSum > bound) {
+                Slide(tile, blank, from);
+                least = std::min(least, depth + 1 + mirroredSum);
+                continue;
+            }
             const int oldDirect = direct_[directGroup];
             const int oldMirrored = mirrored_[mirroredGroup];
-            direct_[directGroup] = GroupBound(static_cast<int>(directGroup), false);
-            mirrored_[mirroredGroup] = GroupBound(static_cast<int>(mirroredGroup), true);
-            directSum_ += direct_[directGroup] - oldDirect;
-            mirroredSum_ += mirrored_[mirroredGroup] - oldMirrored;
+            direct_[directGroup] = direct;
+            mirrored_[mirroredGroup] = mirrored;
+            directSum_ = directSum;
+            mirroredSum_ = mirroredSum;
             way_.push_back(from);
 
             const int result = Search(depth + 1, bound, blank);
             if (result == kFound || result == kGivenUp) return result;
 
             way_.pop_back();
-            directSum_ += oldDirect - direct_[directGroup];
-            mirroredSum_ += oldMirrored - mirrored_[mirroredGroup];
+            directSum_ += oldDirect - direct;
+            mirroredSum_ += oldMirrored - mirrored;
             direct_[directGroup] = oldDirect;
             mirrored_[mirroredGroup] = oldMirrored;
             Slide(tile, blank, from);
