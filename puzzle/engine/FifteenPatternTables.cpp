@@ -106,7 +106,7 @@ void ExpandLevel(SearchRecord& record, const std::uint32_t* begin, const std::ui
         const std::uint32_t region = Region(1U << (code & 15), kAllCells & ~taken);
         std::size_t fetchedCount = 0;
         for (int i = 0; i < K; ++i) {
-            const int from = cells[static_cast<std::size_t>(i)];
+            const auto from = static_cast<int>((code >> (4 * (K - i))) & 15);
             const int x = from % 4;
             const std::array<int, 4> targets = {x > 0 ? from - 1 : -1, x < 3 ? from + 1 : -1,
                                                 from >= 4 ? from - 4 : -1,

@@ -21,6 +21,9 @@ namespace {
 using Tiles = std::vector<int>;
 using Way = std::vector<int>;
 
+// An index from the int arithmetic of cells and tiles, which is never negative.
+constexpr std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
 bool Cancelled(const std::atomic<bool>* cancel) {
     return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
@@ -39,8 +42,8 @@ std::array<int, 5> Neighbours(int n, int c) {
 }
 
 std::vector<std::array<int, 5>> NeighbourTable(int n) {
-    std::vector<std::array<int, 5>> table(static_cast<std::size_t>(n * n));
-    for (int c = 0; c < n * n; ++c) table[static_cast<std::size_t>(c)] = Neighbours(n, c);
+    std::vector<std::array<int, 5>> table(Idx(n * n));
+    for (int c = 0; c < n * n; ++c) table[Idx(c)] = Neighbours(n, c);
     return table;
 }
 
@@ -65,20 +68,18 @@ class FifteenSearch {
                   const std::atomic<bool>* cancel)
         : tables_(tables), cancel_(cancel), neighbours_(NeighbourTable(4)) {
         for (int c = 0; c < 16; ++c) {
-            cell_[static_cast<std::size_t>(c)] =
-                static_cast<std::int8_t>(tiles[static_cast<std::size_t>(c)]);
-            if (tiles[static_cast<std::size_t>(c)] == 15) {
+            cell_[Idx(c)] = static_cast<std::uint8_t>(tiles[Idx(c)]);
+            if (tiles[Idx(c)] == 15) {
                 blank_ = c;
             } else {
-                position_[static_cast<std::size_t>(tiles[static_cast<std::size_t>(c)])] =
-                    static_cast<std::int8_t>(c);
+                position_[Idx(tiles[Idx(c)])] = static_cast<std::int8_t>(c);
             }
         }
         for (int g = 0; g < FifteenPatternTables::kGroups; ++g) {
-            direct_[static_cast<std::size_t>(g)] = GroupBound(g, false);
-            mirrored_[static_cast<std::size_t>(g)] = GroupBound(g, true);
-            directSum_ += direct_[static_cast<std::size_t>(g)];
-            mirroredSum_ += mirrored_[static_cast<std::size_t>(g)];
+            direct_[Idx(g)] = GroupBound(g, false);
+            mirrored_[Idx(g)] = GroupBound(g, true);
+            directSum_ += direct_[Idx(g)];
+            mirroredSum_ += mirrored_[Idx(g)];
         }
     }
 
@@ -119,12 +120,12 @@ class FifteenSearch {
         if ((++nodes_ & 0x3FFF) == 0 && Cancelled(cancel_)) return kGivenUp;
         int least = INT_MAX;
         const int blank = blank_;
-        for (const int from : neighbours_[static_cast<std::size_t>(blank)]) {
+        for (const int from : neighbours_[Idx(blank)]) {
             if (from < 0) break;
             if (from == previousBlank) continue;
-            const int tile = cell_[static_cast<std::size_t>(from)];
+            const int tile = cell_[Idx(from)];
             Slide(tile, from, blank);
-            const auto directGroup = static_cast<std::size_t>(FifteenPatternTables::GroupOf(tile));
+            const auto directGroup = Idx(FifteenPatternTables::GroupOf(tile));
             const int direct = GroupBound(static_cast<int>(directGroup), false);
             const int directSum = directSum_ - direct_[directGroup] + direct;
             if (depth + 1 + directSum > bound) {
@@ -132,8 +133,8 @@ class FifteenSearch {
                 least = std::min(least, depth + 1 + directSum);
                 continue;
             }
-            const auto mirroredGroup = static_cast<std::size_t>(
-                FifteenPatternTables::GroupOf(FifteenPatternTables::Mirror(tile)));
+            const auto mirroredGroup =
+                Idx(FifteenPatternTables::GroupOf(FifteenPatternTables::Mirror(tile)));
             const int mirrored = GroupBound(static_cast<int>(mirroredGroup), true);
             const int mirroredSum = mirroredSum_ - mirrored_[mirroredGroup] + mirrored;
             if (depth + 1 + mirroredSum > bound) {
@@ -164,16 +165,16 @@ class FifteenSearch {
     }
 
     void Slide(int tile, int from, int to) {
-        cell_[static_cast<std::size_t>(to)] = static_cast<std::int8_t>(tile);
-        cell_[static_cast<std::size_t>(from)] = 15;
-        position_[static_cast<std::size_t>(tile)] = static_cast<std::int8_t>(to);
+        cell_[Idx(to)] = static_cast<std::uint8_t>(tile);
+        cell_[Idx(from)] = 15;
+        position_[Idx(tile)] = static_cast<std::int8_t>(to);
         blank_ = from;
     }
 
     const FifteenPatternTables& tables_;
     const std::atomic<bool>* cancel_;
     std::vector<std::array<int, 5>> neighbours_;
-    std::array<std::int8_t, 16> cell_{};
+    std::array<std::uint8_t, 16> cell_{};
     std::array<std::int8_t, 15> position_{};
     int blank_ = 15;
     std::array<int, FifteenPatternTables::kGroups> direct_{};
@@ -195,10 +196,10 @@ class ManhattanSearch {
           limits_(limits),
           useDeadline_(useDeadline),
           neighbours_(NeighbourTable(n)),
-          rowConflicts_(static_cast<std::size_t>(n)),
-          columnConflicts_(static_cast<std::size_t>(n)) {
+          rowConflicts_(Idx(n)),
+          columnConflicts_(Idx(n)) {
         for (int c = 0; c < n * n; ++c) {
-            const int tile = tiles_[static_cast<std::size_t>(c)];
+            const int tile = tiles_[Idx(c)];
             if (tile == n * n - 1) {
                 blank_ = c;
             } else {
@@ -206,10 +207,9 @@ class ManhattanSearch {
             }
         }
         for (int line = 0; line < n; ++line) {
-            rowConflicts_[static_cast<std::size_t>(line)] = LineConflicts(line, true);
-            columnConflicts_[static_cast<std::size_t>(line)] = LineConflicts(line, false);
-            distance_ += rowConflicts_[static_cast<std::size_t>(line)] +
-                         columnConflicts_[static_cast<std::size_t>(line)];
+            rowConflicts_[Idx(line)] = LineConflicts(line, true);
+            columnConflicts_[Idx(line)] = LineConflicts(line, false);
+            distance_ += rowConflicts_[Idx(line)] + columnConflicts_[Idx(line)];
         }
     }
 
@@ -246,10 +246,10 @@ class ManhattanSearch {
         int count = 0;
         for (int i = 0; i < n_; ++i) {
             const int cell = row ? line * n_ + i : i * n_ + line;
-            const int tile = tiles_[static_cast<std::size_t>(cell)];
+            const int tile = tiles_[Idx(cell)];
             if (tile == n_ * n_ - 1) continue;
             if (row ? tile / n_ == line : tile % n_ == line) {
-                homes[static_cast<std::size_t>(count++)] = row ? tile % n_ : tile / n_;
+                homes[Idx(count++)] = row ? tile % n_ : tile / n_;
             }
         }
         std::array<int, 10> longest{};
@@ -257,11 +257,11 @@ class ManhattanSearch {
         for (int i = 0; i < count; ++i) {
             int run = 1;
             for (int j = 0; j < i; ++j) {
-                if (homes[static_cast<std::size_t>(j)] < homes[static_cast<std::size_t>(i)]) {
-                    run = std::max(run, longest[static_cast<std::size_t>(j)] + 1);
+                if (homes[Idx(j)] < homes[Idx(i)]) {
+                    run = std::max(run, longest[Idx(j)] + 1);
                 }
             }
-            longest[static_cast<std::size_t>(i)] = run;
+            longest[Idx(i)] = run;
             best = std::max(best, run);
         }
         return 2 * (count - best);
@@ -270,17 +270,17 @@ class ManhattanSearch {
     // Moves the tile and updates the bound: its distance, and the conflicts of the two lines
     // across the slide that it leaves and enters.
     void Slide(int from, int to) {
-        const int tile = tiles_[static_cast<std::size_t>(from)];
+        const int tile = tiles_[Idx(from)];
         distance_ += Distance(tile, to) - Distance(tile, from);
-        tiles_[static_cast<std::size_t>(to)] = tile;
-        tiles_[static_cast<std::size_t>(from)] = n_ * n_ - 1;
+        tiles_[Idx(to)] = tile;
+        tiles_[Idx(from)] = n_ * n_ - 1;
         blank_ = from;
         const bool sideways = from / n_ == to / n_;
         auto& conflicts = sideways ? columnConflicts_ : rowConflicts_;
         for (const int line : {sideways ? from % n_ : from / n_, sideways ? to % n_ : to / n_}) {
             const int now = LineConflicts(line, !sideways);
-            distance_ += now - conflicts[static_cast<std::size_t>(line)];
-            conflicts[static_cast<std::size_t>(line)] = now;
+            distance_ += now - conflicts[Idx(line)];
+            conflicts[Idx(line)] = now;
         }
     }
 
@@ -294,7 +294,7 @@ class ManhattanSearch {
         }
         int least = INT_MAX;
         const int blank = blank_;
-        for (const int from : neighbours_[static_cast<std::size_t>(blank)]) {
+        for (const int from : neighbours_[Idx(blank)]) {
             if (from < 0) break;
             if (from == previousBlank) continue;
             Slide(from, blank);
@@ -331,9 +331,9 @@ class LineByLineSolver {
     LineByLineSolver(int n, Tiles tiles)
         : n_(n),
           tiles_(std::move(tiles)),
-          locked_(static_cast<std::size_t>(n * n), false),
+          locked_(Idx(n * n), false),
           neighbours_(NeighbourTable(n)),
-          from_(static_cast<std::size_t>(n * n * n * n)) {}
+          from_(Idx(n * n * n * n)) {}
 
     // The whole way, or none when cancelled or (never, for a solvable board) stuck.
     std::optional<Way> Run(const std::atomic<bool>* cancel) {
@@ -355,7 +355,7 @@ class LineByLineSolver {
   private:
     void Press(int cell) {
         const int blank = FindTile(tiles_, n_ * n_ - 1);
-        std::swap(tiles_[static_cast<std::size_t>(blank)], tiles_[static_cast<std::size_t>(cell)]);
+        std::swap(tiles_[Idx(blank)], tiles_[Idx(cell)]);
         way_.push_back(cell);
     }
 
@@ -364,31 +364,29 @@ class LineByLineSolver {
         const std::size_t k = line.size();
         for (std::size_t i = 0; i + 2 < k; ++i) {
             if (!MoveTile(line[i], line[i])) return false;
-            locked_[static_cast<std::size_t>(line[i])] = true;
+            locked_[Idx(line[i])] = true;
         }
         const int nearCell = line[k - 2];
         const int farCell = line[k - 1];
-        const auto isHome = [this](int cell) {
-            return tiles_[static_cast<std::size_t>(cell)] == cell;
-        };
+        const auto isHome = [this](int cell) { return tiles_[Idx(cell)] == cell; };
         if (!isHome(nearCell) || !isHome(farCell)) {
             if (!MoveTile(farCell, nearCell)) return false;
-            locked_[static_cast<std::size_t>(nearCell)] = true;
+            locked_[Idx(nearCell)] = true;
             if (MoveTile(nearCell, nearCell + inward)) {
-                locked_[static_cast<std::size_t>(nearCell + inward)] = true;
+                locked_[Idx(nearCell + inward)] = true;
                 if (!MoveBlank(farCell)) return false;
                 Press(nearCell);
                 Press(nearCell + inward);
-                locked_[static_cast<std::size_t>(nearCell + inward)] = false;
+                locked_[Idx(nearCell + inward)] = false;
             } else {
                 // With the far cell a dead end, the near tile can be caught in it, or behind the
                 // blank caught in it: then both tiles are placed together.
-                locked_[static_cast<std::size_t>(nearCell)] = false;
+                locked_[Idx(nearCell)] = false;
                 if (!MovePair(nearCell, farCell)) return false;
             }
         }
-        locked_[static_cast<std::size_t>(nearCell)] = true;
-        locked_[static_cast<std::size_t>(farCell)] = true;
+        locked_[Idx(nearCell)] = true;
+        locked_[Idx(farCell)] = true;
         return true;
     }
 
@@ -398,7 +396,7 @@ class LineByLineSolver {
         const int cells = n_ * n_;
         const int start = FindTile(tiles_, tile) * cells + FindTile(tiles_, cells - 1);
         std::fill(from_.begin(), from_.end(), -1);
-        from_[static_cast<std::size_t>(start)] = start;
+        from_[Idx(start)] = start;
         queue_.assign(1, start);
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             const int state = queue_[head];
@@ -408,12 +406,12 @@ class LineByLineSolver {
                 FollowBack(start, state, cells);
                 return true;
             }
-            for (const int next : neighbours_[static_cast<std::size_t>(blank)]) {
+            for (const int next : neighbours_[Idx(blank)]) {
                 if (next < 0) break;
-                if (locked_[static_cast<std::size_t>(next)]) continue;
+                if (locked_[Idx(next)]) continue;
                 const int reached = (next == at ? blank : at) * cells + next;
-                if (from_[static_cast<std::size_t>(reached)] >= 0) continue;
-                from_[static_cast<std::size_t>(reached)] = state;
+                if (from_[Idx(reached)] >= 0) continue;
+                from_[Idx(reached)] = state;
                 queue_.push_back(reached);
             }
         }
@@ -426,8 +424,8 @@ class LineByLineSolver {
         const int cells = n_ * n_;
         const int start = (FindTile(tiles_, a) * cells + FindTile(tiles_, b)) * cells +
                           FindTile(tiles_, cells - 1);
-        pairFrom_.assign(static_cast<std::size_t>(cells * cells * cells), -1);
-        pairFrom_[static_cast<std::size_t>(start)] = start;
+        pairFrom_.assign(Idx(cells * cells * cells), -1);
+        pairFrom_[Idx(start)] = start;
         queue_.assign(1, start);
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             const int state = queue_[head];
@@ -436,20 +434,20 @@ class LineByLineSolver {
             const int blank = state % cells;
             if (atA == a && atB == b) {
                 Way blanks;
-                for (int s = state; s != start; s = pairFrom_[static_cast<std::size_t>(s)]) {
+                for (int s = state; s != start; s = pairFrom_[Idx(s)]) {
                     blanks.push_back(s % cells);
                 }
                 for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) Press(*it);
                 return true;
             }
-            for (const int next : neighbours_[static_cast<std::size_t>(blank)]) {
+            for (const int next : neighbours_[Idx(blank)]) {
                 if (next < 0) break;
-                if (locked_[static_cast<std::size_t>(next)]) continue;
+                if (locked_[Idx(next)]) continue;
                 const int nextA = next == atA ? blank : atA;
                 const int nextB = next == atB ? blank : atB;
                 const int reached = (nextA * cells + nextB) * cells + next;
-                if (pairFrom_[static_cast<std::size_t>(reached)] >= 0) continue;
-                pairFrom_[static_cast<std::size_t>(reached)] = state;
+                if (pairFrom_[Idx(reached)] >= 0) continue;
+                pairFrom_[Idx(reached)] = state;
                 queue_.push_back(reached);
             }
         }
@@ -461,7 +459,7 @@ class LineByLineSolver {
         const int cells = n_ * n_;
         const int start = FindTile(tiles_, cells - 1);
         std::fill(from_.begin(), from_.begin() + cells, -1);
-        from_[static_cast<std::size_t>(start)] = start;
+        from_[Idx(start)] = start;
         queue_.assign(1, start);
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             const int blank = queue_[head];
@@ -469,11 +467,11 @@ class LineByLineSolver {
                 FollowBack(start, blank, cells);
                 return true;
             }
-            for (const int next : neighbours_[static_cast<std::size_t>(blank)]) {
+            for (const int next : neighbours_[Idx(blank)]) {
                 if (next < 0) break;
-                if (locked_[static_cast<std::size_t>(next)]) continue;
-                if (from_[static_cast<std::size_t>(next)] >= 0) continue;
-                from_[static_cast<std::size_t>(next)] = blank;
+                if (locked_[Idx(next)]) continue;
+                if (from_[Idx(next)] >= 0) continue;
+                from_[Idx(next)] = blank;
                 queue_.push_back(next);
             }
         }
@@ -484,7 +482,7 @@ class LineByLineSolver {
     // number modulo the cell count.
     void FollowBack(int start, int end, int cells) {
         Way blanks;
-        for (int state = end; state != start; state = from_[static_cast<std::size_t>(state)]) {
+        for (int state = end; state != start; state = from_[Idx(state)]) {
             blanks.push_back(state % cells);
         }
         for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) Press(*it);
@@ -495,8 +493,8 @@ class LineByLineSolver {
         Tiles corner(9);
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
-                const int tile = tiles_[static_cast<std::size_t>((first + y) * n_ + first + x)];
-                corner[static_cast<std::size_t>(y * 3 + x)] =
+                const int tile = tiles_[Idx((first + y) * n_ + first + x)];
+                corner[Idx(y * 3 + x)] =
                     tile == n_ * n_ - 1 ? 8 : (tile / n_ - first) * 3 + tile % n_ - first;
             }
         }
@@ -566,20 +564,20 @@ SlidingBoard SolvedBoard(std::int32_t size) {
 BoardState CheckBoard(const SlidingBoard& board) {
     const std::int32_t n = board.size;
     if (n < kMinPanelSize || n > kMaxPanelSize) return BoardState::Invalid;
-    const auto count = static_cast<std::size_t>(n * n);
+    const auto count = Idx(n * n);
     if (board.cells.size() != count) return BoardState::Invalid;
     std::vector<bool> seen(count, false);
     for (const std::int32_t panel : board.cells) {
-        if (panel < 1 || panel > n * n || seen[static_cast<std::size_t>(panel - 1)]) {
+        if (panel < 1 || panel > n * n || seen[Idx(panel - 1)]) {
             return BoardState::Invalid;
         }
-        seen[static_cast<std::size_t>(panel - 1)] = true;
+        seen[Idx(panel - 1)] = true;
     }
     std::vector<bool> visited(count, false);
     std::size_t transpositions = 0;
     for (std::size_t start = 0; start < count; ++start) {
         std::size_t length = 0;
-        for (std::size_t c = start; !visited[c]; c = static_cast<std::size_t>(board.cells[c] - 1)) {
+        for (std::size_t c = start; !visited[c]; c = Idx(board.cells[c] - 1)) {
             visited[c] = true;
             ++length;
         }
@@ -588,21 +586,19 @@ BoardState CheckBoard(const SlidingBoard& board) {
     const auto blank = static_cast<std::int32_t>(
         std::find(board.cells.begin(), board.cells.end(), n * n) - board.cells.begin());
     const std::int32_t blankDistance = (n - 1 - blank % n) + (n - 1 - blank / n);
-    return (transpositions % 2) == static_cast<std::size_t>(blankDistance % 2)
-               ? BoardState::Solvable
-               : BoardState::Unsolvable;
+    return (transpositions % 2) == Idx(blankDistance % 2) ? BoardState::Solvable
+                                                          : BoardState::Unsolvable;
 }
 
 bool PressPanel(SlidingBoard& board, Cell panel) {
     const std::int32_t n = board.size;
     if (panel.x < 1 || panel.x > n || panel.y < 1 || panel.y > n) return false;
-    if (board.cells.size() != static_cast<std::size_t>(n * n)) return false;
+    if (board.cells.size() != Idx(n * n)) return false;
     const std::int32_t cell = (panel.y - 1) * n + panel.x - 1;
     for (const int next : Neighbours(n, cell)) {
         if (next < 0) break;
-        if (board.cells[static_cast<std::size_t>(next)] == n * n) {
-            std::swap(board.cells[static_cast<std::size_t>(next)],
-                      board.cells[static_cast<std::size_t>(cell)]);
+        if (board.cells[Idx(next)] == n * n) {
+            std::swap(board.cells[Idx(next)], board.cells[Idx(cell)]);
             return true;
         }
     }
