@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -22,6 +23,14 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of the calling thread: on a shared, busy machine the wall clock also counts the
+// time other programs ran, this does not.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 // A field of /proc/self/status in MiB ("VmRSS", "VmHWM").
@@ -61,7 +70,11 @@ void BM_PatternTablesBuild(benchmark::State& state) {
     for (auto _ : state) {
         const double before = StatusMiB("VmRSS");
         ResetPeakMemory();
+        const std::clock_t cpuStart = std::clock();
         const auto tables = zorvat::FifteenPatternTables::Build();
+        // Both threads' processor time.
+        state.counters["cpu_s"] =
+            static_cast<double>(std::clock() - cpuStart) / static_cast<double>(CLOCKS_PER_SEC);
         state.counters["tables_MiB"] = static_cast<double>(tables.MemoryBytes()) / (1 << 20);
         state.counters["peak_MiB"] = StatusMiB("VmHWM") - before;
     }
@@ -102,11 +115,14 @@ void BM_Korf100(benchmark::State& state) {
     limits.deadline = Clock::time_point::max();
     for (auto _ : state) {
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         int wrong = 0;
         std::size_t slides = 0;
         for (const KorfBoard& korf : boards) {
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
             const zorvat::Solution solution = zorvat::SolveSlidingPuzzle(korf.board, limits);
+            cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
             times.push_back(MillisecondsSince(start));
             slides += solution.presses.size();
             if (solution.presses.size() != korf.shortest || !solution.provenShortest ||
@@ -116,8 +132,12 @@ void BM_Korf100(benchmark::State& state) {
         }
         double total = 0;
         for (const double t : times) total += t;
+        double cpuTotal = 0;
+        for (const double t : cpuTimes) cpuTotal += t;
         state.counters["mean_ms"] = total / static_cast<double>(times.size());
         state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+        state.counters["cpu_mean_ms"] = cpuTotal / static_cast<double>(cpuTimes.size());
+        state.counters["cpu_max_ms"] = *std::max_element(cpuTimes.begin(), cpuTimes.end());
         state.counters["mean_length"] = static_cast<double>(slides) / 100.0;
         state.counters["lengths_not_published"] = wrong;
         if (wrong != 0) state.SkipWithError("a length differs from the published one");
@@ -133,6 +153,7 @@ void BM_HintOnDealtBoard(benchmark::State& state) {
     constexpr int kBoards = 300;
     for (auto _ : state) {
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         int proven = 0;
         int failed = 0;
         for (int seed = 0; seed < kBoards; ++seed) {
@@ -144,7 +165,9 @@ void BM_HintOnDealtBoard(benchmark::State& state) {
             game.Game_Start_Click();
             const zorvat::SlidingBoard board = zorvat::BoardOf(game);
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
             const zorvat::Solution solution = zorvat::SolveSlidingPuzzle(board, {});
+            cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
             times.push_back(MillisecondsSince(start));
             if (solution.provenShortest) ++proven;
             if (!ReachesThePicture(board, solution)) ++failed;
@@ -152,6 +175,7 @@ void BM_HintOnDealtBoard(benchmark::State& state) {
         state.counters["p50_ms"] = Percentile(times, 0.5);
         state.counters["p99_ms"] = Percentile(times, 0.99);
         state.counters["max_ms"] = Percentile(times, 1.0);
+        state.counters["cpu_p99_ms"] = Percentile(cpuTimes, 0.99);
         state.counters["proven_pct"] = 100.0 * proven / kBoards;
         if (failed != 0) state.SkipWithError("a way did not reach the picture");
     }
@@ -172,6 +196,7 @@ void BM_HintOnLongScramble(benchmark::State& state) {
     constexpr int kBoards = 20;
     for (auto _ : state) {
         std::vector<double> times;
+        std::vector<double> cpuTimes;
         std::size_t slides = 0;
         int failed = 0;
         for (int seed = 0; seed < kBoards; ++seed) {
@@ -183,13 +208,16 @@ void BM_HintOnLongScramble(benchmark::State& state) {
             game.Game_Start_Click();
             const zorvat::SlidingBoard board = zorvat::BoardOf(game);
             const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
             const zorvat::Solution solution = zorvat::SolveSlidingPuzzle(board, {});
+            cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
             times.push_back(MillisecondsSince(start));
             slides += solution.presses.size();
             if (!ReachesThePicture(board, solution)) ++failed;
         }
         state.counters["first_slide_p50_ms"] = Percentile(times, 0.5);
         state.counters["first_slide_max_ms"] = Percentile(times, 1.0);
+        state.counters["first_slide_cpu_max_ms"] = Percentile(cpuTimes, 1.0);
         state.counters["mean_length"] = static_cast<double>(slides) / kBoards;
         if (failed != 0) state.SkipWithError("a way did not reach the picture");
     }

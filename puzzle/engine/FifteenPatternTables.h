@@ -35,16 +35,23 @@ class FifteenPatternTables {
     // home maps onto itself, so tile t's mirror image is tile Mirror(t).
     static int Mirror(int cell) { return (cell % 4) * 4 + cell / 4; }
 
-    // Slides of group g's own tiles needed with the tiles of the group in the given cells
-    // (positions[i] is the cell of the group's i-th tile; unused entries are ignored).
-    int Lookup(int group, const std::array<std::int8_t, 6>& positions) const {
-        if (group == 2) return threeTable_[RankCells<3>(positions)];
-        if (group == 0) return sixTable_[RankCells<6>(positions)];
+    // Where group g's entry for the given cells is (positions[i] is the cell of the group's i-th
+    // tile; unused entries are ignored), and the entry itself: the slides of the group's own
+    // tiles needed. Apart, so a search can fetch the entries of several boards at once.
+    static std::uint32_t Rank(int group, const std::array<std::int8_t, 6>& positions) {
+        if (group == 2) return RankCells<3>(positions);
+        if (group == 0) return RankCells<6>(positions);
         std::array<std::int8_t, 6> mirrored{};
         for (std::size_t i = 0; i < 6; ++i) {
             mirrored[i] = static_cast<std::int8_t>(positions[i] ^ 3);
         }
-        return sixTable_[RankCells<6>(mirrored)];
+        return RankCells<6>(mirrored);
+    }
+    const std::uint8_t& Entry(int group, std::uint32_t rank) const {
+        return group == 2 ? threeTable_[rank] : sixTable_[rank];
+    }
+    int Lookup(int group, const std::array<std::int8_t, 6>& positions) const {
+        return Entry(group, Rank(group, positions));
     }
     // The group's positions read off a board whose tile t sits in cell positionOfTile[t]; with
     // mirrored, of the mirror image of that board, whose tile t stands where the board's tile

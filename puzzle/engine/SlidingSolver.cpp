@@ -111,44 +111,73 @@ class FifteenSearch {
             group, FifteenPatternTables::GroupPositions(group, position_.data(), mirrored));
     }
 
-    // Each child's bound is checked before the child is entered, and its mirrored tables are
-    // read only when the direct ones do not already cut it off: most children are cut off.
+    // A board one slide on: the tile moved, from which cell, its groups, and where its direct
+    // entry is.
+    struct Child {
+        int from;
+        int tile;
+        int directGroup;
+        int mirroredGroup;
+        std::uint32_t directRank;
+    };
+
+    // The children's direct table entries are fetched together before any is read, as each read
+    // is likely a miss of the processor's caches. Each child's bound is checked before the child
+    // is entered, its mirrored entry read only when the direct ones do not already cut it off:
+    // most children are cut off.
     int Search(int depth, int bound, int previousBlank) {
         const int estimate = std::max(directSum_, mirroredSum_);
         if (depth + estimate > bound) return depth + estimate;
         if (estimate == 0) return kFound;
         if ((++nodes_ & 0x3FFF) == 0 && Cancelled(cancel_)) return kGivenUp;
-        int least = INT_MAX;
         const int blank = blank_;
+        std::array<Child, 4> children{};
+        std::size_t count = 0;
         for (const int from : neighbours_[Idx(blank)]) {
             if (from < 0) break;
             if (from == previousBlank) continue;
-            const int tile = cell_[Idx(from)];
-            Slide(tile, from, blank);
-            const auto directGroup = Idx(FifteenPatternTables::GroupOf(tile));
-            const int direct = GroupBound(static_cast<int>(directGroup), false);
+            Child& child = children[count++];
+            child.from = from;
+            child.tile = cell_[Idx(from)];
+            child.directGroup = FifteenPatternTables::GroupOf(child.tile);
+            child.mirroredGroup =
+                FifteenPatternTables::GroupOf(FifteenPatternTables::Mirror(child.tile));
+            position_[Idx(child.tile)] = static_cast<std::int8_t>(blank);
+            child.directRank = FifteenPatternTables::Rank(
+                child.directGroup,
+                FifteenPatternTables::GroupPositions(child.directGroup, position_.data(), false));
+            position_[Idx(child.tile)] = static_cast<std::int8_t>(from);
+            __builtin_prefetch(&tables_.Entry(child.directGroup, child.directRank));
+        }
+        int least = INT_MAX;
+        for (std::size_t c = 0; c < count; ++c) {
+            const Child& child = children[c];
+            const auto directGroup = Idx(child.directGroup);
+            const int direct = tables_.Entry(child.directGroup, child.directRank);
             const int directSum = directSum_ - direct_[directGroup] + direct;
             if (depth + 1 + directSum > bound) {
-                Slide(tile, blank, from);
                 least = std::min(least, depth + 1 + directSum);
                 continue;
             }
-            const auto mirroredGroup =
-                Idx(FifteenPatternTables::GroupOf(FifteenPatternTables::Mirror(tile)));
-            const int mirrored = GroupBound(static_cast<int>(mirroredGroup), true);
+            const auto mirroredGroup = Idx(child.mirroredGroup);
+            position_[Idx(child.tile)] = static_cast<std::int8_t>(blank);
+            const int mirrored = tables_.Lookup(
+                child.mirroredGroup,
+                FifteenPatternTables::GroupPositions(child.mirroredGroup, position_.data(), true));
+            position_[Idx(child.tile)] = static_cast<std::int8_t>(child.from);
             const int mirroredSum = mirroredSum_ - mirrored_[mirroredGroup] + mirrored;
             if (depth + 1 + mirroredSum > bound) {
-                Slide(tile, blank, from);
                 least = std::min(least, depth + 1 + mirroredSum);
                 continue;
             }
+            Slide(child.tile, child.from, blank);
             const int oldDirect = direct_[directGroup];
             const int oldMirrored = mirrored_[mirroredGroup];
             direct_[directGroup] = direct;
             mirrored_[mirroredGroup] = mirrored;
             directSum_ = directSum;
             mirroredSum_ = mirroredSum;
-            way_.push_back(from);
+            way_.push_back(child.from);
 
             const int result = Search(depth + 1, bound, blank);
             if (result == kFound || result == kGivenUp) return result;
@@ -158,7 +187,7 @@ class FifteenSearch {
             mirroredSum_ += oldMirrored - mirrored;
             direct_[directGroup] = oldDirect;
             mirrored_[mirroredGroup] = oldMirrored;
-            Slide(tile, blank, from);
+            Slide(child.tile, blank, child.from);
             least = std::min(least, result);
         }
         return least;

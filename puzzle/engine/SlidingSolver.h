@@ -38,7 +38,7 @@ bool PressPanel(SlidingBoard& board, Cell panel);
 
 // How long the search for a proven shortest way may run on boards of 5 x 5 and larger before the
 // solver follows a way found by rows and columns instead; a dealt board is usually proven sooner.
-inline constexpr std::chrono::milliseconds kShortestSearchBudget{30};
+inline constexpr std::chrono::milliseconds kShortestSearchBudget{20};
 
 struct SolveLimits {
     // End of the search for a proven shortest way at 5 x 5 and larger. Boards up to 4 x 4 are
