@@ -137,7 +137,10 @@ void BM_Korf100(benchmark::State& state) {
         state.counters["mean_ms"] = total / static_cast<double>(times.size());
         state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
         state.counters["cpu_mean_ms"] = cpuTotal / static_cast<double>(cpuTimes.size());
-        state.counters["cpu_max_ms"] = *std::max_element(cpuTimes.begin(), cpuTimes.end());
+        const auto slowest = std::max_element(cpuTimes.begin(), cpuTimes.end());
+        state.counters["cpu_max_ms"] = *slowest;
+        state.counters["slowest_board"] =
+            boards[static_cast<std::size_t>(slowest - cpuTimes.begin())].number;
         state.counters["mean_length"] = static_cast<double>(slides) / 100.0;
         state.counters["lengths_not_published"] = wrong;
         if (wrong != 0) state.SkipWithError("a length differs from the published one");
