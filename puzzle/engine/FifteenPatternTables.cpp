@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -165,9 +166,16 @@ std::vector<std::uint8_t> BuildGroup(int group) {
         } else {
             const std::uint32_t* middle = begin + frontier.size() / 2;
             secondNext.clear();
-            std::thread second([&] { ExpandLevel<K>(record, middle, end, level, secondNext); });
+            std::thread second;
+            try {
+                second =
+                    std::thread([&] { ExpandLevel<K>(record, middle, end, level, secondNext); });
+            } catch (const std::system_error&) {
+                // No thread to be had (a process limit): this one does both halves.
+                ExpandLevel<K>(record, middle, end, level, secondNext);
+            }
             ExpandLevel<K>(record, begin, middle, level, next);
-            second.join();
+            if (second.joinable()) second.join();
             next.insert(next.end(), secondNext.begin(), secondNext.end());
         }
         std::swap(frontier, next);
