@@ -61,7 +61,7 @@ struct Solution {
 };
 
 // Finds a way from board to the whole picture. 4 x 4 boards use the shared pattern tables, which
-// the first such call builds (about a second); run it on a worker thread.
+// the first such call builds (seconds on a busy machine); run it on a worker thread.
 Solution SolveSlidingPuzzle(const SlidingBoard& board, const SolveLimits& limits = {});
 
 // A solution being followed one hint at a time. Each hint asks for the press that continues the
