@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <system_error>
 #include <thread>
@@ -95,6 +96,13 @@ void ExpandLevel(SearchRecord& record, const std::uint32_t* begin, const std::ui
         }
         waitingCount = 0;
     };
+    // Place values of the rank's digits: digit i counts in units of (15 - i)!/(16 - K)!.
+    std::array<std::uint32_t, 6> unit{};
+    for (int i = K - 1; i >= 0; --i) {
+        unit[static_cast<std::size_t>(i)] =
+            i == K - 1 ? 1
+                       : unit[static_cast<std::size_t>(i) + 1] * static_cast<std::uint32_t>(15 - i);
+    }
     for (const std::uint32_t* state = begin; state != end; ++state) {
         const std::uint32_t code = *state;
         std::array<std::int8_t, 6> cells{};
@@ -104,23 +112,41 @@ void ExpandLevel(SearchRecord& record, const std::uint32_t* begin, const std::ui
                 static_cast<std::int8_t>((code >> (4 * (K - i))) & 15);
             taken |= 1U << cells[static_cast<std::size_t>(i)];
         }
+        const std::uint32_t rank = FifteenPatternTables::RankCells<K>(cells);
         const std::uint32_t region = Region(1U << (code & 15), kAllCells & ~taken);
         std::size_t fetchedCount = 0;
         for (int i = 0; i < K; ++i) {
             const auto from = static_cast<int>((code >> (4 * (K - i))) & 15);
-            const int x = from % 4;
-            const std::array<int, 4> targets = {x > 0 ? from - 1 : -1, x < 3 ? from + 1 : -1,
-                                                from >= 4 ? from - 4 : -1,
-                                                from < 12 ? from + 4 : -1};
-            for (const int to : targets) {
-                if (to < 0 || ((region >> to) & 1U) == 0) continue;
-                cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(to);
-                const std::uint32_t rank = FifteenPatternTables::RankCells<K>(cells);
-                __builtin_prefetch(&record.reachedBlanks[rank]);
-                __builtin_prefetch(&record.cost[rank]);
-                fetched[fetchedCount++] = {rank, Encode<K>(cells, from),
-                                           kAllCells & ~(taken ^ (1U << from) ^ (1U << to)), from};
-                cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(from);
+            const std::uint32_t here = 1U << from;
+            std::uint32_t targets = (((here << 1) & kNotLeftColumn) |
+                                     ((here >> 1) & kNotRightColumn) | (here << 4) | (here >> 4)) &
+                                    region;
+            // A slide changes the moved tile's digit, and by one the digit of each later tile
+            // whose cell lies between the cells it leaves and enters (only a slide up or down
+            // passes over cells).
+            int belowFrom = 0;
+            for (int l = 0; l < i; ++l)
+                belowFrom += cells[static_cast<std::size_t>(l)] < from ? 1 : 0;
+            for (; targets != 0; targets &= targets - 1) {
+                const int to = std::countr_zero(targets);
+                int belowTo = 0;
+                for (int l = 0; l < i; ++l)
+                    belowTo += cells[static_cast<std::size_t>(l)] < to ? 1 : 0;
+                std::uint32_t reached =
+                    rank + static_cast<std::uint32_t>((to - belowTo) - (from - belowFrom)) *
+                               unit[static_cast<std::size_t>(i)];
+                for (int j = i + 1; j < K; ++j) {
+                    const auto cell = static_cast<int>((code >> (4 * (K - j))) & 15);
+                    if (from < cell && cell < to) reached += unit[static_cast<std::size_t>(j)];
+                    if (to < cell && cell < from) reached -= unit[static_cast<std::size_t>(j)];
+                }
+                __builtin_prefetch(&record.reachedBlanks[reached]);
+                __builtin_prefetch(&record.cost[reached]);
+                const std::uint32_t moved = (code & ~(15U << (4 * (K - i))) & ~15U) |
+                                            (static_cast<std::uint32_t>(to) << (4 * (K - i))) |
+                                            static_cast<std::uint32_t>(from);
+                fetched[fetchedCount++] = {reached, moved, kAllCells & ~(taken ^ here ^ (1U << to)),
+                                           from};
             }
         }
         settle();
