@@ -211,6 +211,7 @@ void TileGame::ScoreRemoval() {
     if (score > hiScore) {
         extra = "\r\n\r\nハイスコア！：" + std::to_string(score);
         hiScore = score;
+        ops_.StoreBestScore();
     }
     ShowHiScore();
     ops_.MsgBox("Congratuations! ゲームクリア" + extra, halvoria::kMsgBoxInformationOk,
@@ -259,10 +260,12 @@ void TileGame::GameReset_Click() {
     givingUp_ = false;
 
     // The best is judged on the given-up game's score, whatever the queued commands did to score.
+    // It is kept before its box opens: a display lost while the box is up cannot take it.
     if (hiScore < finalScore) {
+        hiScore = finalScore;
+        ops_.StoreBestScore();
         ops_.MsgBox("ハイスコア！：" + std::to_string(finalScore) + "Points",
                     halvoria::kMsgBoxInformationOk, kWindowTitle);
-        hiScore = finalScore;
         ShowHiScore();
     }
     // A new game dealt meanwhile keeps its picture, its tune and its running state.
@@ -277,6 +280,7 @@ void TileGame::HScoreClear_Click() {
                     kWindowTitle) != halvoria::kMsgBoxYes)
         return;
     hiScore = 0;
+    ops_.StoreBestScore();
     ShowHiScore();
 }
 

@@ -24,7 +24,7 @@
 #include "common/qt/MsgBox.h"
 #include "common/qt/PictureBox.h"
 #include "common/qt/ProgramFolder.h"
-#include "common/qt/SettingsStore.h"
+#include "common/qt/SettingsSection.h"
 #include "resources/pictures/BuiltinPictures.h"
 #include "tiles/engine/TileText.h"
 
@@ -54,10 +54,12 @@ constexpr char kAboutText[] = "Colvane    Phase 1.0\r\n\r\nCopyright (C) 2026 Ha
 }  // namespace
 
 Form1::Form1(QuendleEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), host_(*this, std::move(environment), kTune) {
+    : QMainWindow(parent), host_(*this, std::move(environment), kTune), settings_(kSection) {
     BuildControls();
     BuildMenus();
     game_ = std::make_unique<TileGame>(*this);
+    settings_.BindWholeNumber(QStringLiteral("Hiscore"), game_->hiScore, 0);
+    settings_.BindBoolean(QStringLiteral("Music"), game_->musicOn, true);
 
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -153,11 +155,7 @@ void Form1::BuildMenus() {
 void Form1::Form_Load() {
     setWindowTitle(kSection);
 
-    {
-        halvoria::SettingsStore store;
-        game_->hiScore = store.GetWholeNumber(kSection, QStringLiteral("Hiscore"), 0);
-        game_->musicOn = store.GetBoolean(kSection, QStringLiteral("Music"), true);
-    }
+    settings_.Load();
     hScoreLbl_->SetCaption(std::to_string(game_->hiScore));
     if (game_->musicOn) {
         menu_.MusicOn->setChecked(true);
@@ -169,12 +167,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_QueryUnload() {
-    {
-        halvoria::SettingsStore store;
-        store.SaveWholeNumber(kSection, QStringLiteral("Hiscore"), game_->hiScore);
-        store.SaveBoolean(kSection, QStringLiteral("Music"), game_->musicOn);
-        store.Flush();
-    }
+    settings_.Save();
     if (game_->musicOn && game_->playing) CloseMusic();
 }
 
@@ -358,6 +351,7 @@ void Form1::SetScoreCaption(const std::string& text) {
     UpdatePreview();
 }
 void Form1::SetHScoreCaption(const std::string& text) { hScoreLbl_->SetCaption(text); }
+void Form1::StoreBestScore() { settings_.Save(); }
 
 int Form1::MsgBox(const std::string& text, int code, const std::string& title) {
     return host_.MsgBox(text, code, title);

@@ -212,6 +212,7 @@ TEST_F(PlayTest, CompletionShowsTheScoreAndKeepsTheBest) {
         stored["PanelSize"] = c.panelSize;
         Store(stored);
         boxes.clear();
+        storeFileAtBoxes.clear();
         commands.clear();
         now = 1000;
         ZorvatFrm& window = Open();
@@ -227,6 +228,13 @@ TEST_F(PlayTest, CompletionShowsTheScoreAndKeepsTheBest) {
                                      (c.mark ? "（ハイスコア）" : ""),
                                  64, "Mirelda"}))
             << label;
+        // A new best is in the settings file before the box opens, and so survives a lost
+        // display.
+        if (c.mark) {
+            for (const auto& [key, value] : c.storedAfter) {
+                EXPECT_EQ(InFileAtBox(0, key), value) << label << " " << key.toStdString();
+            }
+        }
         // The tune closes after the box, once.
         EXPECT_EQ(boxes[0].commandsBefore, 1u) << label;
         EXPECT_EQ(commands, (std::vector<std::string>{TuneCommand("play"), TuneCommand("close")}))

@@ -28,6 +28,7 @@
 #include "common/qt/PictureBox.h"
 #include "common/qt/SettingsStore.h"
 #include "puzzle/window/ZorvatFrm.h"
+#include "tests/support/StoreFile.h"
 
 namespace zorvat::testing {
 
@@ -58,6 +59,8 @@ class WindowTest : public ::testing::Test {
         halvoria::SetMsgBoxHandler(
             [this](const std::string& text, int code, const std::string& title) {
                 boxes.push_back({text, code, title, commands.size()});
+                storeFileAtBoxes.push_back(
+                    halvoria::testing::StoreFileText(halvoria::SettingsStore().FileName()));
                 if (answers.empty()) return code == 36 ? 6 : 1;
                 const int answer = answers.front();
                 answers.pop_front();
@@ -101,6 +104,15 @@ class WindowTest : public ::testing::Test {
 
     static QString Stored(const QString& key) {
         return halvoria::SettingsStore().GetSetting("Mirelda", key, "<absent>");
+    }
+
+    // A value as the settings file itself holds it now, or held it when box `index` opened.
+    static QString InFile(const QString& key) {
+        return halvoria::testing::IniValue(
+            halvoria::testing::StoreFileText(halvoria::SettingsStore().FileName()), "Mirelda", key);
+    }
+    QString InFileAtBox(std::size_t index, const QString& key) const {
+        return halvoria::testing::IniValue(storeFileAtBoxes.at(index), "Mirelda", key);
     }
 
     ZorvatEnvironment Environment() {
@@ -159,6 +171,7 @@ class WindowTest : public ::testing::Test {
     QString ProgramFolder() const { return appFolder_; }
 
     std::vector<Box> boxes;
+    std::vector<QString> storeFileAtBoxes;  // the settings file's text as each box opened
     std::deque<int> answers;
     std::deque<QString> chosenFiles;  // the file dialog's answers; none left: cancelled
     int fileDialogs = 0;
