@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/core/Twips.h"
@@ -26,6 +26,7 @@
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "resources/pictures/BuiltinPictures.h"
+#include "tiles/engine/TileDrawing.h"
 #include "tiles/engine/TileText.h"
 
 namespace quendle {
@@ -42,8 +43,6 @@ constexpr int kClientHeight = 293;
 // The score labels' text colour, red 39, green 151, blue 209.
 constexpr halvoria::Colour kScoreColour = 0x2797D1;
 
-// Cells are 25 x 25 pixels from the board's top-left corner.
-constexpr int kCellPixels = 25;
 // The group preview's wash (the background's blue, light) and the cursor's frame.
 const QColor kPreviewWash(65, 126, 202, 80);
 const QColor kPreviewEdge(65, 126, 202);
@@ -240,12 +239,11 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::PointerMoved(float x, float y) {
-    const int column = static_cast<int>(std::floor(x / halvoria::kTwipsPerPixel / kCellPixels));
-    const int row = static_cast<int>(std::floor(y / halvoria::kTwipsPerPixel / kCellPixels));
-    const bool onBoard =
-        column >= 0 && column < TileGame::kColumns && row >= 0 && row < TileGame::kRows;
-    const int newX = onBoard ? column : -1;
-    const int newY = onBoard ? row : -1;
+    // The cell a press here would land in.
+    const std::optional<CellIndex> cell =
+        TileCells(TwipsPerPixelX(), TwipsPerPixelY()).CellAt(x, y);
+    const int newX = cell ? cell->x : -1;
+    const int newY = cell ? cell->y : -1;
     const bool changed = newX != pointerX_ || newY != pointerY_ || !pointerMovedLast_;
     pointerX_ = newX;
     pointerY_ = newY;
@@ -295,27 +293,30 @@ void Form1::PaintOverlay(QPainter& painter) const {
         for (int x = 0; x < TileGame::kColumns; ++x) {
             for (int y = 0; y < TileGame::kRows; ++y) {
                 if (!preview_.member[x][y]) continue;
-                const QRect cell(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
+                const QRect cell = CellRect(x, y);
                 painter.fillRect(cell, kPreviewWash);
                 // An edge where the group meets a cell outside it.
                 const auto outside = [&](int nx, int ny) {
                     return nx < 0 || nx >= TileGame::kColumns || ny < 0 || ny >= TileGame::kRows ||
                            !preview_.member[nx][ny];
                 };
-                if (outside(x - 1, y)) painter.fillRect(cell.x(), cell.y(), 1, 25, kPreviewEdge);
-                if (outside(x + 1, y)) {
-                    painter.fillRect(cell.right(), cell.y(), 1, 25, kPreviewEdge);
+                if (outside(x - 1, y)) {
+                    painter.fillRect(cell.x(), cell.y(), 1, kCellPixels, kPreviewEdge);
                 }
-                if (outside(x, y - 1)) painter.fillRect(cell.x(), cell.y(), 25, 1, kPreviewEdge);
+                if (outside(x + 1, y)) {
+                    painter.fillRect(cell.right(), cell.y(), 1, kCellPixels, kPreviewEdge);
+                }
+                if (outside(x, y - 1)) {
+                    painter.fillRect(cell.x(), cell.y(), kCellPixels, 1, kPreviewEdge);
+                }
                 if (outside(x, y + 1)) {
-                    painter.fillRect(cell.x(), cell.bottom(), 25, 1, kPreviewEdge);
+                    painter.fillRect(cell.x(), cell.bottom(), kCellPixels, 1, kPreviewEdge);
                 }
             }
         }
     }
     if (cursor_.Shown()) {
-        const QRect cell(cursor_.X() * kCellPixels, cursor_.Y() * kCellPixels, kCellPixels,
-                         kCellPixels);
+        const QRect cell = CellRect(cursor_.X(), cursor_.Y());
         painter.setPen(QPen(kCursorFrame, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(1, 1, -1, -1));
