@@ -222,16 +222,14 @@ void ZorvatFrm::BuildMenus() {
     std::tie(menu_.SoundMenu, menu_.SoundOn, menu_.SoundOff) = halvoria::AddOnOffMenu(
         menu_.Setting, QStringLiteral("サウンド"), [this] { SoundOn_Click(); },
         [this] { SoundOff_Click(); });
-    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddOnOffMenu(
-        menu_.Setting, QStringLiteral("ミュージック"), [this] { MusicOn_Click(); },
-        [this] { MusicOff_Click(); });
+    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
+        menu_.Setting, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
     menu_.Setting->addSeparator();  // Srash2
-    menu_.HiscoreClear = AddMenuItem(menu_.Setting, QStringLiteral("ハイスコアクリア"),
-                                     QKeySequence(), [this] { HiscoreClear_Click(); });
+    menu_.HiscoreClear =
+        halvoria::AddClearBestScoresItem(menu_.Setting, [this] { HiscoreClear_Click(); });
 
     menu_.Version = bar->addMenu(QStringLiteral("バージョン(&V)"));
-    menu_.About = AddMenuItem(menu_.Version, QStringLiteral("About"), QKeySequence(),
-                              [this] { About_Click(); });
+    menu_.About = halvoria::AddAboutItem(menu_.Version, [this] { About_Click(); });
 }
 
 void ZorvatFrm::Form_Load() {

@@ -140,15 +140,13 @@ void Form1::BuildMenus() {
                                  [this] { GameExit_Click(); });
 
     menu_.SettingMenu = bar->addMenu(QStringLiteral("設定(&S)"));
-    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddOnOffMenu(
-        menu_.SettingMenu, QStringLiteral("ミュージック"), [this] { MusicOn_Click(); },
-        [this] { MusicOff_Click(); });
-    menu_.HScoreClear = AddMenuItem(menu_.SettingMenu, QStringLiteral("ハイスコアクリア"),
-                                    QKeySequence(), [this] { HScoreClear_Click(); });
+    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
+        menu_.SettingMenu, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
+    menu_.HScoreClear =
+        halvoria::AddClearBestScoresItem(menu_.SettingMenu, [this] { HScoreClear_Click(); });
 
     menu_.VersionMenu = bar->addMenu(QStringLiteral("バージョン情報(&V)"));
-    menu_.About = AddMenuItem(menu_.VersionMenu, QStringLiteral("About"), QKeySequence(),
-                              [this] { About_Click(); });
+    menu_.About = halvoria::AddAboutItem(menu_.VersionMenu, [this] { About_Click(); });
 }
 
 void Form1::Form_Load() {
