@@ -15,14 +15,7 @@ namespace {
 // 320 x 320 pixels (within the built-in picture's 399, so shown at its own size): a 4 x 4 board of
 // exactly 80-pixel panels, every pixel telling its place.
 QImage GridPicture() {
-    QImage image(320, 320, QImage::Format_RGB32);
-    for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            image.setPixel(x, y,
-                           qRgb((x * 255) / 319, (y * 255) / 319, ((x / 80) * 4 + y / 80) * 16));
-        }
-    }
-    return image;
+    return TellTalePicture(320, 320, [](int x, int y) { return ((x / 80) * 4 + y / 80) * 16; });
 }
 
 // What the 320-pixel board must show for a layout: each panel copied from its home place, the

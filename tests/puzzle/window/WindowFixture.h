@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -187,6 +188,27 @@ class WindowTest : public ::testing::Test {
 };
 
 inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A picture whose every pixel tells where it came from (red across, green down, blue(x, y)), so a
+// shifted or swapped copy shows.
+inline QImage TellTalePicture(int width, int height, const std::function<int(int, int)>& blue) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, blue(x, y)));
+        }
+    }
+    return image;
+}
+
+// The captions of the checked items.
+inline std::vector<QString> Checked(const std::vector<QAction*>& items) {
+    std::vector<QString> checked;
+    for (const QAction* item : items) {
+        if (item->isChecked()) checked.push_back(item->text());
+    }
+    return checked;
+}
 
 // Where two images first differ, or "" when they are the same.
 inline std::string FirstDifference(const QImage& actual, const QImage& expected) {
