@@ -17,6 +17,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,15 +153,6 @@ class ZorvatMonkey : public ::testing::TestWithParam<MonkeyRun> {
         text << "Pic_MouseDown(1, 0, " << x << ", " << y << ")";
         log_.Add(text.str());
         window_->Pic_MouseDown(1, 0, x, y);
-    }
-
-    void RealClick() {
-        halvoria::PictureBox& pic = window_->PicBox();
-        const QPoint point(chooser_->Int(-5, pic.width() + 5), chooser_->Int(-5, pic.height() + 5));
-        const Qt::MouseButton button = chooser_->Chance(0.8) ? Qt::LeftButton : Qt::RightButton;
-        log_.Add("mouseClick(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) +
-                 ")");
-        QTest::mouseClick(&pic, button, {}, point);
     }
 
     void Tick() {
@@ -428,27 +420,25 @@ TEST_P(ZorvatMonkey, RandomEventsKeepTheGameConsistent) {
     Open();
     int reopened = 0, games = 0, slides = 0, wins = 0;
     std::set<int> sizes;
+    // Each event answers whether it closed the window; these never do.
+    const auto staysOpen = [](std::function<void()> event) {
+        return [event = std::move(event)] {
+            event();
+            return false;
+        };
+    };
     for (int i = 0; i < run.events; ++i) {
         const bool wasPlaying = window_->Game().playing;
         const std::int32_t movesBefore = window_->Game().moveCount;
         startedGame_ = false;
-        bool closed = false;
-        const int pick = chooser.Int(0, 99);
-        if (pick < 35) {
-            Press();
-        } else if (pick < 45) {
-            WildPress();
-        } else if (pick < 50) {
-            RealClick();
-        } else if (pick < 65) {
-            Tick();
-        } else if (pick < 80) {
-            closed = Trigger();
-        } else if (pick < 90) {
-            closed = Handler();
-        } else {
-            closed = Key();
-        }
+        const bool closed = monkey::PickEvent<bool>(
+            chooser, {{35, staysOpen([&] { Press(); })},
+                      {10, staysOpen([&] { WildPress(); })},
+                      {5, staysOpen([&] { monkey::RealClick(chooser, log_, window_->PicBox()); })},
+                      {15, staysOpen([&] { Tick(); })},
+                      {15, [&] { return Trigger(); }},
+                      {10, [&] { return Handler(); }},
+                      {10, [&] { return Key(); }}});
         std::string fault;
         if (closed) {
             fault = Reopen();
@@ -463,11 +453,7 @@ TEST_P(ZorvatMonkey, RandomEventsKeepTheGameConsistent) {
             ++wins;
         if (game.playing) sizes.insert(game.panelSize);
         boxes.Clear();
-        if (!fault.empty()) {
-            ADD_FAILURE() << "seed " << run.seed << ", event " << i << ": " << fault
-                          << "\nlast events:" << log_.Text();
-            break;
-        }
+        if (monkey::ReportedFault(fault, run.seed, i, log_)) break;
     }
     // What the run reached, so a change that starves a path shows in the log.
     std::cout << "seed " << run.seed << ": " << games << " games, " << slides << " slides, " << wins
