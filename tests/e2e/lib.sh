@@ -98,6 +98,25 @@ start_program() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
+# Starts a game from the program folder and waits for its window, titled $E2E_TITLE; sets pid and
+# win.
+open_game() {
+    start_program "$folder/$1"
+    pid=$E2E_LAST_PID
+    win=$(find_window "$E2E_TITLE")
+}
+
+# Focuses the game's window and measures it: fails unless it is the menu bar over a client area
+# of exactly the given width and height (pixels); sets menu to the menu bar's height.
+measure_game_window() {
+    local client_width=$1 client_height=$2
+    focus_window "$win"
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$WIDTH" -eq "$client_width" ] || fail "window is $WIDTH pixels wide"
+    menu=$((HEIGHT - client_height))
+    [ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+}
+
 # The ids of the visible windows with exactly this title, one a line.
 visible_windows() {
     xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null || true

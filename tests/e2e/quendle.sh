@@ -22,16 +22,8 @@ answer_box() {
     echo "$box"
 }
 
-start_program "$folder/Quendle"
-pid=$E2E_LAST_PID
-win=$(find_window Colvane)
-focus_window "$win"
-
-# The window is the menu bar over the 520 x 293 client area.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 520 ] || fail "window is $WIDTH pixels wide"
-menu=$((HEIGHT - 293))
-[ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+open_game Quendle
+measure_game_window 520 293
 board="500x250+10+$((menu + 10))"
 score="89x25+48+$((menu + 270))"
 best="89x25+200+$((menu + 270))"
@@ -78,9 +70,7 @@ music=$(stored Colvane Music)
 
 # A second run, on a new display, shows the stored best exactly as the first run showed it.
 start_xvfb
-start_program "$folder/Quendle"
-pid=$E2E_LAST_PID
-win=$(find_window Colvane)
+open_game Quendle
 wait_region "$win" "$shots/second.png" "$best" = "$best_after" \
     "the second run does not show the stored best score $hiscore"
 focus_window "$win"

@@ -13,16 +13,9 @@ program=${1:?usage: zorvat.sh PATH/TO/Zorvat}
 start_game_run "$program"
 printf '[Mirelda]\nRefreshTimes=0\n' >"$ini"
 
-start_program "$folder/Zorvat"
-pid=$E2E_LAST_PID
-win=$(find_window Mirelda)
-focus_window "$win"
-
-# The window is the menu bar over the 626 x 433 client area; the board sits at 15, 15.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 626 ] || fail "window is $WIDTH pixels wide"
-menu=$((HEIGHT - 433))
-[ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+open_game Zorvat
+# The board sits at 15, 15 of the client area.
+measure_game_window 626 433
 blank_cell="99x99+$((15 + 300))+$((menu + 15 + 300))"
 
 wait_painted "$win" "$shots/start.png"

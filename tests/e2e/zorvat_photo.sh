@@ -83,13 +83,8 @@ cell_changed() {
     [ "$(region "$shots/now.png" "$2")" != "$1" ]
 }
 
-start_program "$folder/Zorvat"
-pid=$E2E_LAST_PID
-win=$(find_window Mirelda)
-focus_window "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"
-menu=$((HEIGHT - 433))
-[ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+open_game Zorvat
+measure_game_window 626 433
 
 # Add the photo: 設定 (Alt+S), マス画像 (the second item), then the submenu's last item, below
 # デフォルト and a separator.
@@ -147,9 +142,7 @@ best=$(stored Mirelda HiScore4)
 [[ "$best" =~ ^[0-9]+$ ]] && [ "$best" -gt 0 ] || fail "HiScore4 is '$best'"
 
 # Started again, the photo is still the picture, whole on the board.
-start_program "$folder/Zorvat"
-pid=$E2E_LAST_PID
-win=$(find_window Mirelda)
+open_game Zorvat
 wait_until "the board does not show the photo" board_shows_photo
 focus_window "$win"
 xdotool key F4

@@ -102,6 +102,22 @@ class EventLog {
     std::deque<std::string> events_;
 };
 
+// The media device's side of a run: a tune's status is "playing" or "stopped" at random, and
+// every other command answers nothing.
+inline std::function<int(const std::string&, char*, int)> RandomMediaReplies(Chooser& chooser) {
+    return [&chooser](const std::string& command, char* reply, int length) {
+        if (reply != nullptr && length > 0) {
+            std::string answer;
+            if (command.rfind("status ", 0) == 0)
+                answer = chooser.Chance(0.5) ? "playing" : "stopped";
+            answer = answer.substr(0, static_cast<std::size_t>(length - 1));
+            answer.copy(reply, answer.size());
+            reply[answer.size()] = '\0';
+        }
+        return 0;
+    };
+}
+
 // Runs one of the events, chosen by weight (the weights add up to 100), and answers what it
 // answers.
 template <typename Result>

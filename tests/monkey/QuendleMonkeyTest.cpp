@@ -73,17 +73,7 @@ class QuendleMonkey : public ::testing::TestWithParam<MonkeyRun> {
     void Open() {
         quendle::QuendleEnvironment environment;
         environment.appFolder = appFolder_;
-        environment.sendString = [this](const std::string& command, char* reply, int length) {
-            if (reply != nullptr && length > 0) {
-                std::string answer;
-                if (command.rfind("status ", 0) == 0)
-                    answer = chooser_->Chance(0.5) ? "playing" : "stopped";
-                answer = answer.substr(0, static_cast<std::size_t>(length - 1));
-                std::copy(answer.begin(), answer.end(), reply);
-                reply[answer.size()] = '\0';
-            }
-            return 0;
-        };
+        environment.sendString = monkey::RandomMediaReplies(*chooser_);
         // Deals use 1, 2 or 4 kinds, so boards get cleared now and then as well.
         environment.rnd = [this] {
             return (chooser_->Int(0, kinds_ - 1) + chooser_->Real(0.0, 1.0)) / 4.0;

@@ -17,9 +17,9 @@
 #include <iostream>
 #include <memory>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/Twips.h"
@@ -80,16 +80,7 @@ class ZorvatMonkey : public ::testing::TestWithParam<MonkeyRun> {
     zorvat::ZorvatEnvironment Environment() {
         zorvat::ZorvatEnvironment environment;
         environment.appFolder = appFolder_;
-        environment.sendString = [this](const std::string& command, char* reply, int length) {
-            if (reply != nullptr && length > 0) {
-                std::string answer;
-                if (command.rfind("status ", 0) == 0)
-                    answer = chooser_->Chance(0.5) ? "playing" : "stopped";
-                answer = answer.substr(0, static_cast<std::size_t>(length - 1));
-                std::memcpy(reply, answer.c_str(), answer.size() + 1);
-            }
-            return 0;
-        };
+        environment.sendString = monkey::RandomMediaReplies(*chooser_);
         environment.playSound = [](const std::string&, int) { return true; };
         environment.tickCount = [this] { return now_; };
         // The shuffles' dice come from the run as well, so a seed replays every board exactly.
