@@ -14,10 +14,12 @@ namespace halvoria {
 // folder. A folder that cannot be listed gives an empty list.
 QStringList Dir(const QString& folder, const QList<QStringList>& patternGroups, int limit);
 
-// The puzzle pictures: *.bmp, then *.jpg and *.jpeg together, then *.png; at most 100.
-QStringList PictureFiles(const QString& folder);
-
+// The most picture files the puzzle lists, and so the most items of its picture menu.
 inline constexpr int kMaxPictureFiles = 100;
+
+// The puzzle pictures: *.bmp, then *.jpg and *.jpeg together, then *.png; at most
+// kMaxPictureFiles.
+QStringList PictureFiles(const QString& folder);
 
 // Whether a file name is one PictureFiles lists (by its ending, letter case ignored).
 bool IsPictureFileName(const QString& name);
@@ -29,7 +31,8 @@ struct FoundPicture {
 };
 
 // The puzzle pictures of several folders, each folder's in the order of PictureFiles, earlier
-// folders first. A name found in an earlier folder is not listed again. At most 100 in all.
+// folders first. A name found in an earlier folder is not listed again. At most kMaxPictureFiles in
+// all.
 QList<FoundPicture> PictureFiles(const QStringList& folders);
 
 }  // namespace halvoria

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of Quendle under Xvfb: a new game, removals by real mouse clicks, a give-up
-# answered from the keyboard, Exit by F4, and the best score found in the settings file and shown
-# again by a second run.
+# answered from the keyboard, then the display lost with the game still open; the new best score
+# is found in the settings file and shown again by a second run on a new display, left by F4.
 # Usage: quendle.sh PATH/TO/Quendle
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,11 +10,7 @@ source "$here/lib.sh"
 E2E_TITLE=Colvane
 
 program=${1:?usage: quendle.sh PATH/TO/Quendle}
-start_xvfb
-use_private_settings
-folder=$(make_program_folder "$program")
-shots=$E2E_TMP/shots
-mkdir -p "$shots"
+start_game_run "$program"
 
 # Answers the message box that comes up next with Return (its default button); prints its id.
 answer_box() {
@@ -26,16 +22,8 @@ answer_box() {
     echo "$box"
 }
 
-start_program "$folder/Quendle"
-pid=$E2E_LAST_PID
-win=$(find_window Colvane)
-focus_window "$win"
-
-# The window is the menu bar over the 520 x 293 client area.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 520 ] || fail "window is $WIDTH pixels wide"
-menu=$((HEIGHT - 293))
-[ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+open_game Quendle
+measure_game_window 520 293
 board="500x250+10+$((menu + 10))"
 score="89x25+48+$((menu + 270))"
 best="89x25+200+$((menu + 270))"
@@ -70,21 +58,19 @@ wait_region "$win" "$shots/given-up.png" "$board" = "$empty_board" "the board wa
 wait_region "$win" "$shots/given-up.png" "$best" != "$best_at_start" "the best score label still shows 0"
 best_after=$(region "$shots/given-up.png" "$best")
 
-focus_window "$win"
-xdotool key F4
+# The display goes away under the open window; the game ends without closing it, and the new best
+# score is in the file all the same.
+kill "$E2E_XVFB_PID"
 wait_exit "$pid"
-
-ini=$XDG_CONFIG_HOME/Halvoria.ini
 [ -f "$ini" ] || fail "no settings file written"
-hiscore=$(sed -n '/^\[Colvane\]/,/^\[/s/^Hiscore=//p' "$ini")
-music=$(sed -n '/^\[Colvane\]/,/^\[/s/^Music=//p' "$ini")
+hiscore=$(stored Colvane Hiscore)
+music=$(stored Colvane Music)
 [[ "$hiscore" =~ ^[1-9][0-9]*$ ]] || fail "stored Hiscore is '$hiscore'"
 [ "$music" == "True" ] || fail "stored Music is '$music'"
 
-# A second run shows the stored best exactly as the first run showed it after the give-up.
-start_program "$folder/Quendle"
-pid=$E2E_LAST_PID
-win=$(find_window Colvane)
+# A second run, on a new display, shows the stored best exactly as the first run showed it.
+start_xvfb
+open_game Quendle
 wait_region "$win" "$shots/second.png" "$best" = "$best_after" \
     "the second run does not show the stored best score $hiscore"
 focus_window "$win"

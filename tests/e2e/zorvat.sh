@@ -10,29 +10,12 @@ source "$here/lib.sh"
 E2E_TITLE=Mirelda
 
 program=${1:?usage: zorvat.sh PATH/TO/Zorvat}
-start_xvfb
-use_private_settings
-folder=$(make_program_folder "$program")
-shots=$E2E_TMP/shots
-mkdir -p "$shots"
-ini=$XDG_CONFIG_HOME/Halvoria.ini
+start_game_run "$program"
 printf '[Mirelda]\nRefreshTimes=0\n' >"$ini"
 
-# The value of a key of the [Mirelda] section.
-stored() {
-    awk -F= -v key="$1" '/^\[/ {inside = ($0 == "[Mirelda]")} inside && $1 == key {print $2}' "$ini"
-}
-
-start_program "$folder/Zorvat"
-pid=$E2E_LAST_PID
-win=$(find_window Mirelda)
-focus_window "$win"
-
-# The window is the menu bar over the 626 x 433 client area; the board sits at 15, 15.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" -eq 626 ] || fail "window is $WIDTH pixels wide"
-menu=$((HEIGHT - 433))
-[ "$menu" -gt 0 ] || fail "no menu bar above the client area (height $HEIGHT)"
+open_game Zorvat
+# The board sits at 15, 15 of the client area.
+measure_game_window 626 433
 blank_cell="99x99+$((15 + 300))+$((menu + 15 + 300))"
 
 wait_painted "$win" "$shots/start.png"
@@ -54,11 +37,11 @@ xdotool key F4
 wait_exit "$pid"
 
 [ -f "$ini" ] || fail "no settings file after the close"
-best=$(stored HiScore1)
+best=$(stored Mirelda HiScore1)
 # A solved board with no slides scores 1010 within the first five seconds, one point less for
 # every further ten.
 [[ "$best" =~ ^[0-9]+$ ]] || fail "HiScore1 is '$best', not a number"
 [ "$best" -ge 1000 ] && [ "$best" -le 1010 ] || fail "HiScore1 is $best, expected about 1010"
-[ "$(stored RefreshTimes)" = 0 ] || fail "RefreshTimes was not written back as 0"
-[ "$(stored PanelSize)" = 4 ] || fail "PanelSize is '$(stored PanelSize)'"
+[ "$(stored Mirelda RefreshTimes)" = 0 ] || fail "RefreshTimes was not written back as 0"
+[ "$(stored Mirelda PanelSize)" = 4 ] || fail "PanelSize is '$(stored Mirelda PanelSize)'"
 echo "ok: completed a 4x4 board, best score $best stored"

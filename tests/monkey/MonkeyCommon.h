@@ -1,15 +1,25 @@
 // Shared pieces of the random runs: a seeded source of choices, message boxes answered at random,
-// and a short log of the last events so a failure names what led to it.
+// a short log of the last events so a failure names what led to it, and the parts of the event
+// loop both games' runs have alike: the weighted choice of the next event, a real click and the
+// report of a fault.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
+#include <QPoint>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "common/qt/MsgBox.h"
 
@@ -91,6 +101,55 @@ class EventLog {
     static constexpr std::size_t kKept = 12;
     std::deque<std::string> events_;
 };
+
+// The media device's side of a run: a tune's status is "playing" or "stopped" at random, and
+// every other command answers nothing.
+inline std::function<int(const std::string&, char*, int)> RandomMediaReplies(Chooser& chooser) {
+    return [&chooser](const std::string& command, char* reply, int length) {
+        if (reply != nullptr && length > 0) {
+            std::string answer;
+            if (command.rfind("status ", 0) == 0)
+                answer = chooser.Chance(0.5) ? "playing" : "stopped";
+            answer = answer.substr(0, static_cast<std::size_t>(length - 1));
+            answer.copy(reply, answer.size());
+            reply[answer.size()] = '\0';
+        }
+        return 0;
+    };
+}
+
+// Runs one of the events, chosen by weight (the weights add up to 100), and answers what it
+// answers.
+template <typename Result>
+Result PickEvent(Chooser& chooser,
+                 std::initializer_list<std::pair<int, std::function<Result()>>> events) {
+    int pick = chooser.Int(0, 99);
+    for (const auto& [weight, event] : events) {
+        if (pick < weight) return event();
+        pick -= weight;
+    }
+    ADD_FAILURE() << "the event weights add up to less than 100";
+    return Result{};
+}
+
+// A real mouse click, mostly with the left button, anywhere on the widget or a few pixels around
+// it.
+inline void RealClick(Chooser& chooser, EventLog& log, QWidget& widget) {
+    const QPoint point(chooser.Int(-5, widget.width() + 5), chooser.Int(-5, widget.height() + 5));
+    const Qt::MouseButton button = chooser.Chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+    log.Add("mouseClick(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) + ")");
+    QTest::mouseClick(&widget, button, {}, point);
+}
+
+// Reports a fault found after an event, with the events that led to it; answers whether there was
+// one, so the run can stop.
+inline bool ReportedFault(const std::string& fault, std::uint32_t seed, int event,
+                          const EventLog& log) {
+    if (fault.empty()) return false;
+    ADD_FAILURE() << "seed " << seed << ", event " << event << ": " << fault
+                  << "\nlast events:" << log.Text();
+    return true;
+}
 
 inline bool Matches(const std::string& text, const char* pattern) {
     return QRegularExpression(QString::fromLatin1(pattern))

@@ -73,17 +73,7 @@ class QuendleMonkey : public ::testing::TestWithParam<MonkeyRun> {
     void Open() {
         quendle::QuendleEnvironment environment;
         environment.appFolder = appFolder_;
-        environment.sendString = [this](const std::string& command, char* reply, int length) {
-            if (reply != nullptr && length > 0) {
-                std::string answer;
-                if (command.rfind("status ", 0) == 0)
-                    answer = chooser_->Chance(0.5) ? "playing" : "stopped";
-                answer = answer.substr(0, static_cast<std::size_t>(length - 1));
-                std::copy(answer.begin(), answer.end(), reply);
-                reply[answer.size()] = '\0';
-            }
-            return 0;
-        };
+        environment.sendString = monkey::RandomMediaReplies(*chooser_);
         // Deals use 1, 2 or 4 kinds, so boards get cleared now and then as well.
         environment.rnd = [this] {
             return (chooser_->Int(0, kinds_ - 1) + chooser_->Real(0.0, 1.0)) / 4.0;
@@ -137,15 +127,6 @@ class QuendleMonkey : public ::testing::TestWithParam<MonkeyRun> {
         text << "GamePic_MouseDown(" << x << ", " << y << ")";
         log_.Add(text.str());
         game.GamePic_MouseDown(1 << chooser_->Int(0, 2), chooser_->Int(0, 7), x, y);
-    }
-
-    void RealClick() {
-        halvoria::PictureBox& pic = form_->GamePicBox();
-        const QPoint point(chooser_->Int(-5, pic.width() + 5), chooser_->Int(-5, pic.height() + 5));
-        log_.Add("mouseClick(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) +
-                 ")");
-        QTest::mouseClick(&pic, chooser_->Chance(0.8) ? Qt::LeftButton : Qt::RightButton, {},
-                          point);
     }
 
     Kind Trigger() {
@@ -345,6 +326,19 @@ TEST_P(QuendleMonkey, RandomEventsKeepBoardAndScoreConsistent) {
     Open();
     int games = 0, removals = 0, clears = 0, giveUps = 0, takeBacks = 0, reopened = 0,
         queuedRemovals = 0;
+    const auto press = [&] {
+        Press();
+        return Kind::Press;
+    };
+    const auto realClick = [&] {
+        monkey::RealClick(chooser, log_, form_->GamePicBox());
+        return Kind::Press;
+    };
+    const auto tick = [&] {
+        log_.Add("tick");
+        form_->Timer1_Timer();
+        return Kind::Other;
+    };
     for (int i = 0; i < run.events; ++i) {
         const TileGame& before = form_->Game();
         const bool wasPlaying = before.playing;
@@ -353,24 +347,12 @@ TEST_P(QuendleMonkey, RandomEventsKeepBoardAndScoreConsistent) {
         boxes.Clear();
         editedSettings_ = false;
 
-        Kind kind = Kind::Other;
-        const int pick = chooser.Int(0, 99);
-        if (pick < 45) {
-            Press();
-            kind = Kind::Press;
-        } else if (pick < 52) {
-            RealClick();
-            kind = Kind::Press;
-        } else if (pick < 62) {
-            log_.Add("tick");
-            form_->Timer1_Timer();
-        } else if (pick < 77) {
-            kind = Trigger();
-        } else if (pick < 90) {
-            kind = Handler();
-        } else {
-            kind = Key();
-        }
+        Kind kind = monkey::PickEvent<Kind>(chooser, {{45, press},
+                                                      {7, realClick},
+                                                      {10, tick},
+                                                      {15, [&] { return Trigger(); }},
+                                                      {13, [&] { return Handler(); }},
+                                                      {10, [&] { return Key(); }}});
 
         std::string fault;
         if (kind == Kind::Exit) {
@@ -449,11 +431,7 @@ TEST_P(QuendleMonkey, RandomEventsKeepBoardAndScoreConsistent) {
             else if (form_->Menu().MusicOn->isChecked() != game.musicOn)
                 fault = "music mark differs from the setting";
         }
-        if (!fault.empty()) {
-            ADD_FAILURE() << "seed " << run.seed << ", event " << i << ": " << fault
-                          << "\nlast events:" << log_.Text();
-            break;
-        }
+        if (monkey::ReportedFault(fault, run.seed, i, log_)) break;
     }
     // What the run reached, so a change that starves a path shows in the log.
     std::cout << "seed " << run.seed << ": " << games << " games, " << removals << " removals, "

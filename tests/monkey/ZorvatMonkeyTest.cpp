@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/core/Twips.h"
@@ -79,16 +80,7 @@ class ZorvatMonkey : public ::testing::TestWithParam<MonkeyRun> {
     zorvat::ZorvatEnvironment Environment() {
         zorvat::ZorvatEnvironment environment;
         environment.appFolder = appFolder_;
-        environment.sendString = [this](const std::string& command, char* reply, int length) {
-            if (reply != nullptr && length > 0) {
-                std::string answer;
-                if (command.rfind("status ", 0) == 0)
-                    answer = chooser_->Chance(0.5) ? "playing" : "stopped";
-                answer = answer.substr(0, static_cast<std::size_t>(length - 1));
-                std::memcpy(reply, answer.c_str(), answer.size() + 1);
-            }
-            return 0;
-        };
+        environment.sendString = monkey::RandomMediaReplies(*chooser_);
         environment.playSound = [](const std::string&, int) { return true; };
         environment.tickCount = [this] { return now_; };
         // The shuffles' dice come from the run as well, so a seed replays every board exactly.
@@ -152,15 +144,6 @@ class ZorvatMonkey : public ::testing::TestWithParam<MonkeyRun> {
         text << "Pic_MouseDown(1, 0, " << x << ", " << y << ")";
         log_.Add(text.str());
         window_->Pic_MouseDown(1, 0, x, y);
-    }
-
-    void RealClick() {
-        halvoria::PictureBox& pic = window_->PicBox();
-        const QPoint point(chooser_->Int(-5, pic.width() + 5), chooser_->Int(-5, pic.height() + 5));
-        const Qt::MouseButton button = chooser_->Chance(0.8) ? Qt::LeftButton : Qt::RightButton;
-        log_.Add("mouseClick(" + std::to_string(point.x()) + ", " + std::to_string(point.y()) +
-                 ")");
-        QTest::mouseClick(&pic, button, {}, point);
     }
 
     void Tick() {
@@ -428,27 +411,25 @@ TEST_P(ZorvatMonkey, RandomEventsKeepTheGameConsistent) {
     Open();
     int reopened = 0, games = 0, slides = 0, wins = 0;
     std::set<int> sizes;
+    // Each event answers whether it closed the window; these never do.
+    const auto staysOpen = [](std::function<void()> event) {
+        return [event = std::move(event)] {
+            event();
+            return false;
+        };
+    };
     for (int i = 0; i < run.events; ++i) {
         const bool wasPlaying = window_->Game().playing;
         const std::int32_t movesBefore = window_->Game().moveCount;
         startedGame_ = false;
-        bool closed = false;
-        const int pick = chooser.Int(0, 99);
-        if (pick < 35) {
-            Press();
-        } else if (pick < 45) {
-            WildPress();
-        } else if (pick < 50) {
-            RealClick();
-        } else if (pick < 65) {
-            Tick();
-        } else if (pick < 80) {
-            closed = Trigger();
-        } else if (pick < 90) {
-            closed = Handler();
-        } else {
-            closed = Key();
-        }
+        const bool closed = monkey::PickEvent<bool>(
+            chooser, {{35, staysOpen([&] { Press(); })},
+                      {10, staysOpen([&] { WildPress(); })},
+                      {5, staysOpen([&] { monkey::RealClick(chooser, log_, window_->PicBox()); })},
+                      {15, staysOpen([&] { Tick(); })},
+                      {15, [&] { return Trigger(); }},
+                      {10, [&] { return Handler(); }},
+                      {10, [&] { return Key(); }}});
         std::string fault;
         if (closed) {
             fault = Reopen();
@@ -463,11 +444,7 @@ TEST_P(ZorvatMonkey, RandomEventsKeepTheGameConsistent) {
             ++wins;
         if (game.playing) sizes.insert(game.panelSize);
         boxes.Clear();
-        if (!fault.empty()) {
-            ADD_FAILURE() << "seed " << run.seed << ", event " << i << ": " << fault
-                          << "\nlast events:" << log_.Text();
-            break;
-        }
+        if (monkey::ReportedFault(fault, run.seed, i, log_)) break;
     }
     // What the run reached, so a change that starves a path shows in the log.
     std::cout << "seed " << run.seed << ": " << games << " games, " << slides << " slides, " << wins

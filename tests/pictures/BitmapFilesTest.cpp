@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "tests/pictures/PictureHeaders.h"
+#include "tests/support/PixelPicture.h"
 #include "tools/pictures/BitmapFiles.h"
 
 namespace halvoria::picturegen {
@@ -18,13 +19,9 @@ using testing::U32At;
 
 TEST(EncodeBmp24, WritesBottomUpBgrRowsPaddedToFourBytes) {
     // 3 pixels a row: 9 bytes of colour and 3 of padding; distinct colours show the order.
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.setPixel(0, 0, qRgb(1, 2, 3));
-    image.setPixel(1, 0, qRgb(4, 5, 6));
-    image.setPixel(2, 0, qRgb(7, 8, 9));
-    image.setPixel(0, 1, qRgb(10, 11, 12));
-    image.setPixel(1, 1, qRgb(13, 14, 15));
-    image.setPixel(2, 1, qRgb(16, 17, 18));
+    const QImage image = halvoria::testing::PictureOfPixels(
+        3, {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12), qRgb(13, 14, 15),
+            qRgb(16, 17, 18)});
 
     const QByteArray bmp = EncodeBmp24(image);
     ASSERT_EQ(bmp.size(), 54 + 2 * 12);

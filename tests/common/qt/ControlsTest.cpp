@@ -16,6 +16,7 @@
 #include "common/qt/Label.h"
 #include "common/qt/MenuItem.h"
 #include "common/qt/MsgBox.h"
+#include "tests/support/PixelPicture.h"
 #include "tests/support/QtApp.h"
 
 namespace halvoria {
@@ -219,11 +220,8 @@ TEST_F(ControlsTest, LabelShowsPlainRightAlignedTextOverItsParent) {
 }
 
 TEST_F(ControlsTest, ImageShowsItsPictureStretchedOrAtItsOwnSize) {
-    QImage picture(2, 2, QImage::Format_RGB32);
-    picture.setPixel(0, 0, qRgb(255, 0, 0));
-    picture.setPixel(1, 0, qRgb(0, 255, 0));
-    picture.setPixel(0, 1, qRgb(0, 0, 255));
-    picture.setPixel(1, 1, qRgb(255, 255, 0));
+    const QImage picture = testing::PictureOfPixels(
+        2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)});
     ImageView view;
     view.SetGeometryTwips(6480, 600, 2595, 2595);
     EXPECT_EQ(view.size(), QSize(173, 173));

@@ -10,6 +10,7 @@
 #include "common/core/Twips.h"
 #include "common/qt/LineArray.h"
 #include "common/qt/PictureBox.h"
+#include "tests/support/PixelPicture.h"
 #include "tests/support/QtApp.h"
 
 namespace halvoria {
@@ -178,11 +179,8 @@ TEST_F(PictureBoxTest, PanelSixOfTheBuiltInGridComesFromItsFractionalSourceCell)
 }
 
 TEST_F(PictureBoxTest, DifferentSizesScaleTheSource) {
-    QImage picture(2, 2, QImage::Format_RGB32);
-    picture.setPixel(0, 0, qRgb(255, 0, 0));
-    picture.setPixel(1, 0, qRgb(0, 255, 0));
-    picture.setPixel(0, 1, qRgb(0, 0, 255));
-    picture.setPixel(1, 1, qRgb(0, 0, 0));
+    const QImage picture = testing::PictureOfPixels(
+        2, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)});
     PictureBox surface;
     surface.SetPicture(picture);
     PictureBox board;

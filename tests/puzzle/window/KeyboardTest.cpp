@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "common/qt/Label.h"
 #include "puzzle/engine/BoardText.h"
+#include "tests/support/FocusedKeys.h"
 #include "tests/support/MenuMarks.h"
 
 namespace zorvat::testing {
@@ -16,12 +17,7 @@ namespace {
 
 class KeyboardTest : public WindowTest {
   protected:
-    // A key as the player gives it: to the widget that has the keyboard focus.
-    void Press(Qt::Key key) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key);
-    }
+    void Press(Qt::Key key) { halvoria::testing::PressFocused(key); }
 
     static std::pair<int, int> Blank(const PuzzleGame& game) {
         const Cell blank = game.BlankCell();

@@ -2,6 +2,7 @@
 // and what a screen reader reads.
 #include <QAccessible>
 
+#include "tests/support/FocusedKeys.h"
 #include "tests/support/MenuMarks.h"
 #include "tests/tiles/window/Form1Fixture.h"
 
@@ -16,12 +17,7 @@ Layout KeyBoard() {
 
 class Form1KeyTest : public Form1Test {
   protected:
-    // A key as the player gives it: to the widget that has the keyboard focus.
-    void Press(Qt::Key key) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key);
-    }
+    void Press(Qt::Key key) { halvoria::testing::PressFocused(key); }
     void Hover(int x, int y) {
         QTest::mouseMove(&form_->GamePicBox(), QPoint(25 * x + 12, 25 * y + 12));
     }
