@@ -134,10 +134,17 @@ TEST_F(PuzzleTest, KeysOutsideAGameDoNothing) {
 }
 
 // A game from a shuffled board to its completion by arrow keys alone: the blank's path through
-// the shuffle, walked backwards.
+// the shuffle, walked backwards; the 4 x 4 game on a square picture, the larger ones on a fitted
+// photo that is wider than high and one that is higher than wide.
 TEST_F(PuzzleTest, AWholeGameByKeysAlone) {
-    for (const int n : {4, 10}) {
-        SCOPED_TRACE(n);
+    const struct {
+        int n;
+        double width, height;
+    } games[] = {{4, 5985, 5985}, {10, 5985, 4485}, {5, 4485, 5985}};
+    for (const auto& [n, width, height] : games) {
+        SCOPED_TRACE(testing::Message() << n << " on " << width << " x " << height << " twips");
+        ops.pic.width = ops.picSurface.width = width;
+        ops.pic.height = ops.picSurface.height = height;
         std::vector<std::pair<int, int>> path;
         ops.onRnd = [&] {
             const auto blank = FindBlank(game);

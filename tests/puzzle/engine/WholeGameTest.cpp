@@ -82,6 +82,16 @@ TEST_F(WholeGameTest, EveryOfferedSizePlaysToCompletion) {
     for (const int n : {4, 5, 8, 10}) PlayToTheEnd(n, 100);
 }
 
+// A fitted photo: 399 x 299 pixels, then 299 x 399.
+TEST_F(WholeGameTest, PicturesThatAreNotSquarePlayToCompletion) {
+    for (const auto& [width, height] : {std::pair{5985.0, 4485.0}, std::pair{4485.0, 5985.0}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " twips");
+        ops.pic.width = ops.picSurface.width = width;
+        ops.pic.height = ops.picSurface.height = height;
+        for (const int n : {4, 5, 10}) PlayToTheEnd(n, 150);
+    }
+}
+
 TEST_F(WholeGameTest, LongShufflesAndAGameAfterALargerOne) {
     // One window object throughout: a 4x4 game after a 10x10 one must not read the old cells.
     for (const std::uint64_t seed : {3u, 4u, 5u}) {
