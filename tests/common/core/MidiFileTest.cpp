@@ -101,6 +101,7 @@ TEST(ReadMidiFile, RefusesDamagedFiles) {
         {"no tracks declared", MidiHeader(0, 0, 96)},
         {"division 0", Join({MidiHeader(0, 1, 0), MidiTrack(kEnd)})},
         {"SMPTE at 23 frames a second", Join({MidiHeader(0, 1, 0xE928), MidiTrack(kEnd)})},
+        {"SMPTE with no ticks a frame", Join({MidiHeader(0, 1, 0xE700), MidiTrack(kEnd)})},
         {"fewer tracks than declared", Join({MidiHeader(1, 2, 96), MidiTrack(kEnd)})},
         {"track chunk past the end of the file", Join({MidiHeader(0, 1, 96), trackTooLong})},
         {"running status with nothing to run on",
