@@ -52,6 +52,14 @@ TEST_P(ArrowKeyTest, SlidesThePanelOnTheFarSideOfTheBlankTowardsTheArrow) {
     const KeyCase c = GetParam();
     StartOn(c.board);
     const auto [bx, by] = FindBlank(game);
+    EXPECT_EQ(game.BlankCell(), (Cell{bx, by}));
+    Cell panelCell;
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            if (c.panel != 0 && game.board[x][y] == c.panel) panelCell = {x, y};
+        }
+    }
+    EXPECT_EQ(game.PanelForKey(c.key), panelCell);
     ops.now = 4000;
     game.Pic_KeyDown(c.key);
 
@@ -198,6 +206,38 @@ TEST_F(PuzzleTest, TheBoardInWords) {
     EXPECT_EQ(PanelName(game, 4, 4), "パネル 11");
     EXPECT_EQ(PanelDescription(game, 4, 4), "4 列 4 行、正しい位置は 3 列 3 行");
     EXPECT_EQ(PanelDescription(game, 1, 1), "1 列 1 行、正しい位置");
+
+    // Every corner and edge cell of the board, and none beyond it.
+    const struct {
+        int x, y;
+        const char* name;
+        const char* description;
+    } cells[] = {
+        {1, 1, "パネル 1", "1 列 1 行、正しい位置"},
+        {4, 1, "パネル 4", "4 列 1 行、正しい位置"},
+        {1, 4, "パネル 13", "1 列 4 行、正しい位置"},
+        {2, 4, "パネル 14", "2 列 4 行、正しい位置"},
+        {3, 3, "空きマス", "3 列 3 行、正しい位置は 4 列 4 行"},
+        {4, 3, "パネル 12", "4 列 3 行、正しい位置"},
+        {4, 4, "パネル 11", "4 列 4 行、正しい位置は 3 列 3 行"},
+        {0, 1, "", ""},
+        {5, 1, "", ""},
+        {1, 0, "", ""},
+        {1, 5, "", ""},
+        {0, 0, "", ""},
+        {5, 5, "", ""},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(PanelName(game, c.x, c.y), c.name) << c.x << "," << c.y;
+        EXPECT_EQ(PanelDescription(game, c.x, c.y), c.description) << c.x << "," << c.y;
+    }
+    SetBoard(game, R"(
+         5  2  3  4
+         1  6  7  8
+         9 10 11 12
+        13 14 15 16)");
+    EXPECT_EQ(PanelDescription(game, 1, 1), "1 列 1 行、正しい位置は 1 列 2 行");
+    EXPECT_EQ(PanelDescription(game, 1, 2), "1 列 2 行、正しい位置は 1 列 1 行");
 
     // A blank on the edge has no panel beyond it.
     SetBoard(game, kBlankTopLeft);
