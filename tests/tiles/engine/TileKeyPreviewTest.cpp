@@ -72,6 +72,17 @@ TEST_F(TileKeyTest, PreviewNamesTheGroupAndItsPoints) {
         }
     }
     EXPECT_EQ(PreviewCaption(game.PreviewGroup(7, 9)), "10 枚 100 点");
+
+    // The spare column and row hold 0, the first kind: beside 0s of the board they still make no
+    // group.
+    Rows zeros = EmptyRows();
+    zeros[9] = "01010101010101010110";
+    zeros[8] = "...................0";
+    Start(zeros);
+    EXPECT_EQ(game.PreviewGroup(19, 9).size, 2);
+    for (const auto& [x, y] : {std::pair{20, 9}, {20, 8}, {19, 10}, {0, 10}, {20, 10}}) {
+        EXPECT_EQ(game.PreviewGroup(x, y).size, 0) << x << "," << y;
+    }
 }
 
 TEST_F(TileKeyTest, NoPreviewWhileNoGameRuns) {
@@ -177,8 +188,21 @@ TEST_F(TileKeyTest, AKeyPressIsAPressAtTheCellsCentreAtEveryDensity) {
         EXPECT_EQ(game.score, 100);
         game.GamePic_KeyPress(20, 9);  // beyond the board: nothing
         game.GamePic_KeyPress(0, -1);
+        game.GamePic_KeyPress(-1, 9);
+        game.GamePic_KeyPress(0, 10);
         EXPECT_EQ(game.score, 100);
+        game.GamePic_KeyPress(0, 9);  // the first column: the L of three 0s
+        EXPECT_EQ(game.score, 109);
     }
+    // The top row: a full column of one kind goes with a press on its top cell.
+    Rows column = EmptyRows();
+    for (std::string& row : column) row[4] = '2';
+    column[9][5] = '1';
+    Start(column);
+    game.score = 0;
+    game.GamePic_KeyPress(4, 0);
+    EXPECT_EQ(game.score, 100);
+    EXPECT_EQ(game.TilesLeft(), 1);
 }
 
 // Two halves of one kind each: two key presses on the cursor's first cell clear the board.
