@@ -244,6 +244,10 @@ TEST_F(PuzzleTest, TheBoardInWords) {
     EXPECT_EQ(BoardDescription(game),
               "4×4。正しい位置のパネル 9／16。空きマスは 1 列 1 行。"
               "空きマスの左 なし、右 パネル 1、上 なし、下 パネル 5。");
+    SetBoard(game, kSolved);
+    EXPECT_EQ(BoardDescription(game),
+              "4×4。正しい位置のパネル 16／16。空きマスは 4 列 4 行。"
+              "空きマスの左 パネル 15、右 なし、上 パネル 12、下 なし。");
 }
 
 }  // namespace

@@ -242,6 +242,19 @@ TEST_F(TileKeyTest, TheBoardInWords) {
     EXPECT_EQ(KindName(3), "銀貨 500");
     EXPECT_EQ(CellDescription(game, 0, 8), "1 列 9 行、3 枚 9 点");
     EXPECT_EQ(CellDescription(game, 0, 0), "1 列 1 行");
+    EXPECT_EQ(KindName(TileGame::kEmpty), "空き");
+    EXPECT_EQ(KindName(4), "空き");
+
+    // The board's first and last cells are read; the spare column and row and beyond are not.
+    EXPECT_EQ(BoardDescription(game, 0, 9),
+              "残り 30 枚。スコア 40。1 列 10 行：金貨（穴あき）、3 枚 9 点。");
+    EXPECT_EQ(BoardDescription(game, 19, 9),
+              "残り 30 枚。スコア 40。20 列 10 行：銀貨 500、消せません。");
+    EXPECT_EQ(BoardDescription(game, 19, 0), "残り 30 枚。スコア 40。20 列 1 行：空き。");
+    for (const auto& [x, y] : {std::pair{20, 9}, {19, 10}, {-1, 9}, {0, -1}}) {
+        EXPECT_EQ(BoardDescription(game, x, y), "残り 30 枚。スコア 40。") << x << "," << y;
+        EXPECT_EQ(CellDescription(game, x, y), "") << x << "," << y;
+    }
 }
 
 }  // namespace
