@@ -182,7 +182,8 @@ TEST_F(SettingsStoreTest, DamagedValuesTakeTheDefaults) {
             "Picture=My, Photo.jpg\n"
             "[Colvane]\n"
             "Hiscore=@Invalid()\n"
-            "Music=-1\n");
+            "Music=-1\n"
+            "Picture=@Rect(1 2 3 4)\n");
     }
     SettingsStore store;
     EXPECT_EQ(store.GetWholeNumber("Mirelda", "PanelSize", 4), 4);
@@ -196,7 +197,10 @@ TEST_F(SettingsStoreTest, DamagedValuesTakeTheDefaults) {
     // Bare commas written by hand come back as written, not as a split list.
     EXPECT_EQ(store.GetText("Mirelda", "Picture", ""), "My, Photo.jpg");
     EXPECT_EQ(store.GetWholeNumber("Colvane", "Hiscore", 0), 0);
+    EXPECT_EQ(store.GetText("Colvane", "Hiscore", "kept"), "kept");
     EXPECT_TRUE(store.GetBoolean("Colvane", "Music", false));
+    // A value QSettings reads as something other than text is no text.
+    EXPECT_EQ(store.GetText("Colvane", "Picture", "kept"), "kept");
 }
 
 TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceKeepBothSections) {
