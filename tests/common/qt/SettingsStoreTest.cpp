@@ -283,7 +283,7 @@ void ExpectWholeStore(const QByteArray& bytes, qsizetype blobSize, const std::st
 }
 
 TEST_F(SettingsStoreTest, KilledWriterLeavesAWholeFile) {
-    constexpr qsizetype kBlob = 4 * 1024 * 1024;
+    constexpr qsizetype kBlob = qsizetype{4} * 1024 * 1024;
     {
         SettingsStore store;
         store.SaveSetting("Colvane", "Hiscore", "123");

@@ -57,7 +57,7 @@ class WholeGameTest : public PuzzleTest {
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destLeft, static_cast<float>((to.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destTop, static_cast<float>((to.second - 1) * h));
             EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcLeft, ((panel - 1) % n) * w);
-            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, ((panel - 1) / n) * h);
+            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, static_cast<double>((panel - 1) / n) * h);
             ASSERT_EQ(ops.pic.fills.size(), 1u);
             EXPECT_FLOAT_EQ(ops.pic.fills[0].x1, static_cast<float>((from.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.fills[0].y1, static_cast<float>((from.second - 1) * h));
