@@ -56,8 +56,10 @@ class WholeGameTest : public PuzzleTest {
             ASSERT_EQ(ops.pic.paints.size(), 1u);
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destLeft, static_cast<float>((to.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destTop, static_cast<float>((to.second - 1) * h));
-            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcLeft, ((panel - 1) % n) * w);
-            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, static_cast<double>((panel - 1) / n) * h);
+            const int homeColumn = (panel - 1) % n;
+            const int homeRow = (panel - 1) / n;
+            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcLeft, homeColumn * w);
+            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, homeRow * h);
             ASSERT_EQ(ops.pic.fills.size(), 1u);
             EXPECT_FLOAT_EQ(ops.pic.fills[0].x1, static_cast<float>((from.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.fills[0].y1, static_cast<float>((from.second - 1) * h));
