@@ -191,6 +191,38 @@ std::ostream& operator<<(std::ostream& os, const GiveUpCase& c) {
     return os << "answer " << c.answer << (c.music ? ", music on" : ", music off");
 }
 
+// What the window asks before another grid size or picture: nothing without a game, the question
+// during one; discarding ends the game and stops its tune.
+TEST_F(PuzzleTest, ConfirmAndDiscardAGameInProgress) {
+    EXPECT_TRUE(game.ConfirmDiscard("question"));
+    EXPECT_TRUE(ops.boxes.empty());
+
+    const struct {
+        int answer;
+        bool music, confirmed;
+    } cases[] = {{6, true, true}, {7, true, false}, {2, false, false}, {6, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer << " music " << c.music);
+        game.musicOn = c.music;
+        Start(4, 100);
+        ops.answers = {c.answer};
+        EXPECT_EQ(game.ConfirmDiscard("question"), c.confirmed);
+        ASSERT_EQ(ops.boxes.size(), 1u);
+        EXPECT_EQ(ops.boxes[0].text, "question");
+        EXPECT_EQ(ops.boxes[0].code, 36);
+        EXPECT_EQ(ops.boxes[0].title, "Mirelda");
+        EXPECT_TRUE(game.playing) << "asking alone ends nothing";
+
+        ops.Forget();
+        game.DiscardGame();
+        EXPECT_FALSE(game.playing);
+        EXPECT_EQ(ops.Count("ShowWholePicture"), 1);
+        EXPECT_EQ(ops.Count("CloseMusic"), c.music ? 1 : 0);
+        EXPECT_TRUE(game.ConfirmDiscard("question"));
+        EXPECT_TRUE(ops.boxes.empty());
+    }
+}
+
 class GiveUpTest : public PuzzleTest, public testing::WithParamInterface<GiveUpCase> {};
 
 TEST_P(GiveUpTest, AsksFirstAndEndsOnlyOnYes) {
