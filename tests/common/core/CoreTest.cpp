@@ -1,14 +1,17 @@
-// The plain parts of the toolkit: the twip mapping, the tick count and the random source.
+// The plain parts of the toolkit: the twip mapping, half-even rounding, the tick count and the
+// random source.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <thread>
 #include <vector>
 
 #include "common/core/Clock.h"
 #include "common/core/RandomSource.h"
+#include "common/core/Rounding.h"
 #include "common/core/Twips.h"
 
 namespace halvoria {
@@ -61,6 +64,61 @@ TEST(Twips, CellsOfAnyGridTileTheWholePicture) {
             EXPECT_EQ(covered, pixels) << pixels << " px, N " << n;
         }
     }
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbourAndTheIntegerFormSaturates) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        double value;
+        std::int32_t whole;
+    };
+    const Case cases[] = {
+        {0.0, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.49999999999999994, 0},
+        {2.5000000000000004, 3},
+        {-2.5000000000000004, -3},
+        {7.3, 7},
+        {7.7, 8},
+        {-7.3, -7},
+        {-7.7, -8},
+        // Near the limits: inside they round as usual, at and beyond them they saturate.
+        {2147483646.4, 2147483646},
+        {2147483646.5, 2147483646},
+        {2147483646.6, kMax},
+        {2147483647.0, kMax},
+        {1e300, kMax},
+        {kInf, kMax},
+        {-2147483647.4, -2147483647},
+        {-2147483646.5, -2147483646},
+        {-2147483647.5, kMin},
+        {-2147483648.0, kMin},
+        {-1e300, kMin},
+        {-kInf, kMin},
+        {std::nan(""), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value), c.whole) << c.value;
+        if (std::isfinite(c.value) && std::abs(c.value) < 2147483646.0) {
+            EXPECT_EQ(RoundHalfEvenWhole(c.value), static_cast<double>(c.whole)) << c.value;
+        }
+    }
+    // The real form keeps what has no whole neighbour, and whole values beyond 32 bits.
+    EXPECT_EQ(RoundHalfEvenWhole(kInf), kInf);
+    EXPECT_EQ(RoundHalfEvenWhole(-kInf), -kInf);
+    EXPECT_TRUE(std::isnan(RoundHalfEvenWhole(std::nan(""))));
+    EXPECT_EQ(RoundHalfEvenWhole(4503599627370497.0), 4503599627370497.0);
+    EXPECT_EQ(RoundHalfEvenWhole(1e20), 1e20);
+    EXPECT_EQ(RoundHalfEvenWhole(-5e9 - 0.5), -5e9);
 }
 
 TEST(Clock, ElapsedSurvivesTheWrap) {

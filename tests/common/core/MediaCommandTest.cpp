@@ -20,6 +20,7 @@ TEST(ParseMediaCommand, SplitsVerbNameAndRest) {
         {"seek \"/g/m.mid\" to start", "seek", "/g/m.mid", "to start"},
         {"  close\t\"/g/m.mid\"  \r\n", "close", "/g/m.mid", ""},
         {"PLAY /g/m.mid", "PLAY", "/g/m.mid", ""},
+        {"x y", "x", "y", ""},
         {"status /g/m.mid   mode  ", "status", "/g/m.mid", "mode"},
         // a folder whose name holds a double quote: the name runs to the last quote
         {"status \"/a\"b/music.mid\" mode", "status", "/a\"b/music.mid", "mode"},

@@ -2,6 +2,7 @@
 // against a recording device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ struct Recorder {
             if (command.rfind("status ", 0) == 0 && reply != nullptr) {
                 // The buffer must come cleared, so a device that writes nothing gives "".
                 EXPECT_EQ(reply[0], '\0');
-                std::strncpy(reply, statusReply.c_str(), static_cast<std::size_t>(replyLength));
+                std::memcpy(reply, statusReply.data(),
+                            std::min(statusReply.size(), static_cast<std::size_t>(replyLength)));
             }
             return 0;
         };
@@ -61,11 +63,17 @@ TEST(MusicLoop, NamesTheTuneByItsQuotedFullPathEvenWithSpaces) {
 
 TEST(MusicLoop, PollRestartsOnlyWhenTheReplyContainsStop) {
     const struct {
-        const char* reply;
+        std::string reply;
         bool restarts;
     } cases[] = {
-        {"stopped", true}, {"xstopx", true}, {"playing", false},
-        {"", false},       {"Stop", false},  {"STOPPED", false},
+        {"stopped", true},
+        {"xstopx", true},
+        {"playing", false},
+        {"", false},
+        {"Stop", false},
+        {"STOPPED", false},
+        // What a device leaves behind the terminator is not part of the reply.
+        {std::string("playing\0stopped", 15), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

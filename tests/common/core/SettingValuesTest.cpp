@@ -42,6 +42,15 @@ TEST(SettingValues, ReadWholeNumber) {
         {"99999999999", kFallback},
         {"99999999999999999999999999", kFallback},
         {"0x10", kFallback},
+        // Characters just outside '0'..'9' on either side are no digits.
+        {"1:", kFallback},
+        {":1", kFallback},
+        {"12a", kFallback},
+        {"1/", kFallback},
+        {"/", kFallback},
+        {"9", 9},
+        {"-9", -9},
+        {"1234567890", 1234567890},
         {"１２", kFallback},  // full-width digits are not digits here
     };
     for (const NumberCase& c : cases) {
@@ -62,6 +71,10 @@ TEST(SettingValues, ReadBoolean) {
         {"TRUE", false, true},
         {"false", true, false},
         {" tRuE ", false, true},
+        {"tRuE", false, true},
+        {"FALSE", true, false},
+        {"fAlSe", true, false},
+        {"tRUE", false, true},
         {"0", true, false},
         {"-1", false, true},
         {"1", false, true},
@@ -72,7 +85,14 @@ TEST(SettingValues, ReadBoolean) {
         {"yes", false, false},
         {"maybe", true, true},
         {"Tru", false, false},
+        {"Frue", false, false},
+        {"Talse", true, true},
+        {"truE ", true, true},
+        {"falsE", true, false},
         {"True!", false, false},
+        {"1:", true, true},
+        {"0:", true, true},
+        {"9", false, true},
         {"1.0", true, true},
         {"99999999999", false, false},
     };

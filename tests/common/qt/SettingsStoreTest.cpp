@@ -182,7 +182,8 @@ TEST_F(SettingsStoreTest, DamagedValuesTakeTheDefaults) {
             "Picture=My, Photo.jpg\n"
             "[Colvane]\n"
             "Hiscore=@Invalid()\n"
-            "Music=-1\n");
+            "Music=-1\n"
+            "Picture=@Rect(1 2 3 4)\n");
     }
     SettingsStore store;
     EXPECT_EQ(store.GetWholeNumber("Mirelda", "PanelSize", 4), 4);
@@ -196,7 +197,10 @@ TEST_F(SettingsStoreTest, DamagedValuesTakeTheDefaults) {
     // Bare commas written by hand come back as written, not as a split list.
     EXPECT_EQ(store.GetText("Mirelda", "Picture", ""), "My, Photo.jpg");
     EXPECT_EQ(store.GetWholeNumber("Colvane", "Hiscore", 0), 0);
+    EXPECT_EQ(store.GetText("Colvane", "Hiscore", "kept"), "kept");
     EXPECT_TRUE(store.GetBoolean("Colvane", "Music", false));
+    // A value QSettings reads as something other than text is no text.
+    EXPECT_EQ(store.GetText("Colvane", "Picture", "kept"), "kept");
 }
 
 TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceKeepBothSections) {
@@ -279,7 +283,7 @@ void ExpectWholeStore(const QByteArray& bytes, qsizetype blobSize, const std::st
 }
 
 TEST_F(SettingsStoreTest, KilledWriterLeavesAWholeFile) {
-    constexpr qsizetype kBlob = 4 * 1024 * 1024;
+    constexpr qsizetype kBlob = qsizetype{4} * 1024 * 1024;
     {
         SettingsStore store;
         store.SaveSetting("Colvane", "Hiscore", "123");
@@ -318,30 +322,39 @@ TEST_F(SettingsStoreTest, KilledWriterLeavesAWholeFile) {
     EXPECT_EQ(ParseIni(FileBytes()).value("Colvane/Hiscore"), "456");
 }
 
+// A folder that cannot be written keeps the old file whole, even where the file itself could be
+// written: a save goes through a new file renamed over the old one, never the old one rewritten.
 TEST_F(SettingsStoreTest, ReadOnlyFolderKeepsTheOldFile) {
-    {
-        SettingsStore store;
-        store.SaveSetting("Colvane", "Hiscore", "123");
-        store.SaveSetting("Mirelda", "PanelSize", "5");
-        store.Flush();
-    }
-    const QByteArray before = FileBytes();
-    ASSERT_FALSE(before.isEmpty());
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(folder_.path(), readOnly));
+    const QFile::Permissions readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writable = readable | QFile::WriteGroup | QFile::WriteOther;
+    for (const QFile::Permissions filePermissions : {readable, writable}) {
+        SCOPED_TRACE(filePermissions == writable ? "writable file" : "read-only file");
+        {
+            SettingsStore store;
+            store.SaveSetting("Colvane", "Hiscore", "123");
+            store.SaveSetting("Mirelda", "PanelSize", "5");
+            store.Flush();
+        }
+        const QByteArray before = FileBytes();
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_TRUE(QFile::setPermissions(StoreFile(), filePermissions));
+        ASSERT_TRUE(QFile::setPermissions(folder_.path(), readOnly));
 
-    // The writer gives up root rights, so the folder's permissions hold for it too.
-    const WriterRun write = RunWriter({"--as-nobody", "set", "Colvane", "Hiscore", "999"});
-    const WriterRun read = RunWriter({"--as-nobody", "get", "Colvane", "Hiscore", "<none>"});
-    const QStringList entries =
-        QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    QFile::setPermissions(folder_.path(), readOnly | QFile::WriteOwner);
+        // The writer gives up root rights, so the folder's permissions hold for it too.
+        const WriterRun write = RunWriter({"--as-nobody", "set", "Colvane", "Hiscore", "999"});
+        const WriterRun read = RunWriter({"--as-nobody", "get", "Colvane", "Hiscore", "<none>"});
+        const QStringList entries =
+            QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QFile::setPermissions(folder_.path(), readOnly | QFile::WriteOwner);
 
-    EXPECT_EQ(write.exitCode, 0);
-    EXPECT_EQ(FileBytes(), before);
-    EXPECT_EQ(read.output, "123");
-    EXPECT_EQ(entries, QStringList{"Halvoria.ini"});
+        EXPECT_EQ(write.exitCode, 0);
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_EQ(read.output, "123");
+        EXPECT_EQ(entries, QStringList{"Halvoria.ini"});
+    }
 }
 
 TEST_F(SettingsStoreTest, StorePathThatIsAFolderGivesDefaultsAndStaysAFolder) {
@@ -511,6 +524,46 @@ TEST_F(SettingsStoreTest, LinkToARegularFileIsReadAndWritten) {
     EXPECT_EQ(RunWriter({"get", "Colvane", "Hiscore", "0"}).output, "77");
     EXPECT_EQ(RunWriter({"set", "Colvane", "Hiscore", "78"}).exitCode, 0);
     EXPECT_EQ(RunWriter({"get", "Colvane", "Hiscore", "0"}).output, "78");
+}
+
+// A link to a writable file in a folder that cannot be written: the lock beside the link is
+// taken, but the new file cannot be made beside the target, so the target stays as it was rather
+// than being rewritten in place.
+TEST_F(SettingsStoreTest, LinkIntoAReadOnlyFolderKeepsTheTargetWhole) {
+    const QString shared = folder_.path() + "/shared";
+    ASSERT_TRUE(QDir().mkdir(shared));
+    const QByteArray before = "[Colvane]\nHiscore=77\n";
+    {
+        QFile file(shared + "/Halvoria.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    ASSERT_TRUE(QFile::link("shared/Halvoria.ini", StoreFile()));
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                   QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions readOnly =
+        all & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    const QFile::Permissions writableFile =
+        all & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    ASSERT_TRUE(QFile::setPermissions(shared + "/Halvoria.ini", writableFile));
+    ASSERT_TRUE(QFile::setPermissions(folder_.path(), all));
+    ASSERT_TRUE(QFile::setPermissions(shared, readOnly));
+
+    const WriterRun write = RunWriter({"--as-nobody", "set", "Colvane", "Hiscore", "999"});
+    const WriterRun read = RunWriter({"--as-nobody", "get", "Colvane", "Hiscore", "<none>"});
+    const QStringList entries =
+        QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QFile::setPermissions(shared, all);
+    QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(write.exitCode, 0);
+    QFile file(shared + "/Halvoria.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(read.output, "77");
+    EXPECT_EQ(entries, QStringList{"Halvoria.ini"});
+    EXPECT_TRUE(QFileInfo(StoreFile()).isSymLink());
 }
 
 }  // namespace

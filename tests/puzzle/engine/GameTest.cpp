@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "puzzle/engine/PanelDrawing.h"
 #include "tests/puzzle/engine/TestSupport.h"
 
 namespace zorvat::test {
@@ -68,6 +70,8 @@ TEST_F(PuzzleTest, NewGameDuringAGameRestartsCountAndClock) {
     EXPECT_TRUE(ops.recordedScores.empty());
 }
 
+// A size the arrays cannot hold is refused by every step on its own, not only by a new game: no
+// cell is written, nothing is drawn but the clear, and the evaluation is empty.
 TEST_F(PuzzleTest, NewGameRefusesSizesTheBoardCannotHold) {
     for (const int n : {-4, 0, 1, 11, 40}) {
         SCOPED_TRACE(n);
@@ -75,6 +79,25 @@ TEST_F(PuzzleTest, NewGameRefusesSizesTheBoardCannotHold) {
         game.Game_Start_Click();
         EXPECT_FALSE(game.playing);
         EXPECT_TRUE(ops.log.empty());
+
+        game.FillSolved();
+        game.Shuffle();
+        const PuzzleGame::Evaluation evaluation = game.EvaluateBoard();
+        EXPECT_EQ(evaluation.placedCount, 0);
+        EXPECT_FALSE(evaluation.complete);
+        EXPECT_EQ(evaluation.placedPercent, 0);
+        EXPECT_EQ(evaluation.runningScore, 0);
+        // The full draw guards the arrays' bounds only (a 1 x 1 board fits them).
+        if (n != 1) {
+            DrawAllPanels(ops, n, game.board);
+            EXPECT_EQ(ops.log, std::vector<std::string>{"ClearPicture"});
+            EXPECT_TRUE(ops.pic.paints.empty());
+        }
+        EXPECT_TRUE(std::all_of(&game.board[0][0], &game.board[0][0] + 121,
+                                [](std::int32_t v) { return v == 0; }));
+        EXPECT_TRUE(std::all_of(&game.pendingBoard[0][0], &game.pendingBoard[0][0] + 121,
+                                [](std::int32_t v) { return v == 0; }));
+        ops.Forget();
     }
 }
 
@@ -166,6 +189,38 @@ struct GiveUpCase {
 
 std::ostream& operator<<(std::ostream& os, const GiveUpCase& c) {
     return os << "answer " << c.answer << (c.music ? ", music on" : ", music off");
+}
+
+// What the window asks before another grid size or picture: nothing without a game, the question
+// during one; discarding ends the game and stops its tune.
+TEST_F(PuzzleTest, ConfirmAndDiscardAGameInProgress) {
+    EXPECT_TRUE(game.ConfirmDiscard("question"));
+    EXPECT_TRUE(ops.boxes.empty());
+
+    const struct {
+        int answer;
+        bool music, confirmed;
+    } cases[] = {{6, true, true}, {7, true, false}, {2, false, false}, {6, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer << " music " << c.music);
+        game.musicOn = c.music;
+        Start(4, 100);
+        ops.answers = {c.answer};
+        EXPECT_EQ(game.ConfirmDiscard("question"), c.confirmed);
+        ASSERT_EQ(ops.boxes.size(), 1u);
+        EXPECT_EQ(ops.boxes[0].text, "question");
+        EXPECT_EQ(ops.boxes[0].code, 36);
+        EXPECT_EQ(ops.boxes[0].title, "Mirelda");
+        EXPECT_TRUE(game.playing) << "asking alone ends nothing";
+
+        ops.Forget();
+        game.DiscardGame();
+        EXPECT_FALSE(game.playing);
+        EXPECT_EQ(ops.Count("ShowWholePicture"), 1);
+        EXPECT_EQ(ops.Count("CloseMusic"), c.music ? 1 : 0);
+        EXPECT_TRUE(game.ConfirmDiscard("question"));
+        EXPECT_TRUE(ops.boxes.empty());
+    }
 }
 
 class GiveUpTest : public PuzzleTest, public testing::WithParamInterface<GiveUpCase> {};

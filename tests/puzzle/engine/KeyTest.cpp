@@ -52,6 +52,14 @@ TEST_P(ArrowKeyTest, SlidesThePanelOnTheFarSideOfTheBlankTowardsTheArrow) {
     const KeyCase c = GetParam();
     StartOn(c.board);
     const auto [bx, by] = FindBlank(game);
+    EXPECT_EQ(game.BlankCell(), (Cell{bx, by}));
+    Cell panelCell;
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            if (c.panel != 0 && game.board[x][y] == c.panel) panelCell = {x, y};
+        }
+    }
+    EXPECT_EQ(game.PanelForKey(c.key), panelCell);
     ops.now = 4000;
     game.Pic_KeyDown(c.key);
 
@@ -134,10 +142,17 @@ TEST_F(PuzzleTest, KeysOutsideAGameDoNothing) {
 }
 
 // A game from a shuffled board to its completion by arrow keys alone: the blank's path through
-// the shuffle, walked backwards.
+// the shuffle, walked backwards; the 4 x 4 game on a square picture, the larger ones on a fitted
+// photo that is wider than high and one that is higher than wide.
 TEST_F(PuzzleTest, AWholeGameByKeysAlone) {
-    for (const int n : {4, 10}) {
-        SCOPED_TRACE(n);
+    const struct {
+        int n;
+        double width, height;
+    } games[] = {{4, 5985, 5985}, {10, 5985, 4485}, {5, 4485, 5985}};
+    for (const auto& [n, width, height] : games) {
+        SCOPED_TRACE(testing::Message() << n << " on " << width << " x " << height << " twips");
+        ops.pic.width = ops.picSurface.width = width;
+        ops.pic.height = ops.picSurface.height = height;
         std::vector<std::pair<int, int>> path;
         ops.onRnd = [&] {
             const auto blank = FindBlank(game);
@@ -192,11 +207,47 @@ TEST_F(PuzzleTest, TheBoardInWords) {
     EXPECT_EQ(PanelDescription(game, 4, 4), "4 列 4 行、正しい位置は 3 列 3 行");
     EXPECT_EQ(PanelDescription(game, 1, 1), "1 列 1 行、正しい位置");
 
+    // Every corner and edge cell of the board, and none beyond it.
+    const struct {
+        int x, y;
+        const char* name;
+        const char* description;
+    } cells[] = {
+        {1, 1, "パネル 1", "1 列 1 行、正しい位置"},
+        {4, 1, "パネル 4", "4 列 1 行、正しい位置"},
+        {1, 4, "パネル 13", "1 列 4 行、正しい位置"},
+        {2, 4, "パネル 14", "2 列 4 行、正しい位置"},
+        {3, 3, "空きマス", "3 列 3 行、正しい位置は 4 列 4 行"},
+        {4, 3, "パネル 12", "4 列 3 行、正しい位置"},
+        {4, 4, "パネル 11", "4 列 4 行、正しい位置は 3 列 3 行"},
+        {0, 1, "", ""},
+        {5, 1, "", ""},
+        {1, 0, "", ""},
+        {1, 5, "", ""},
+        {0, 0, "", ""},
+        {5, 5, "", ""},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(PanelName(game, c.x, c.y), c.name) << c.x << "," << c.y;
+        EXPECT_EQ(PanelDescription(game, c.x, c.y), c.description) << c.x << "," << c.y;
+    }
+    SetBoard(game, R"(
+         5  2  3  4
+         1  6  7  8
+         9 10 11 12
+        13 14 15 16)");
+    EXPECT_EQ(PanelDescription(game, 1, 1), "1 列 1 行、正しい位置は 1 列 2 行");
+    EXPECT_EQ(PanelDescription(game, 1, 2), "1 列 2 行、正しい位置は 1 列 1 行");
+
     // A blank on the edge has no panel beyond it.
     SetBoard(game, kBlankTopLeft);
     EXPECT_EQ(BoardDescription(game),
               "4×4。正しい位置のパネル 9／16。空きマスは 1 列 1 行。"
               "空きマスの左 なし、右 パネル 1、上 なし、下 パネル 5。");
+    SetBoard(game, kSolved);
+    EXPECT_EQ(BoardDescription(game),
+              "4×4。正しい位置のパネル 16／16。空きマスは 4 列 4 行。"
+              "空きマスの左 パネル 15、右 なし、上 パネル 12、下 なし。");
 }
 
 }  // namespace

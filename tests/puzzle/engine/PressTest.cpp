@@ -83,6 +83,63 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{-0.5f, 3000, 0, 0}, PressCase{3000, -7000, 0, 0}, PressCase{kNaN, 3000, 0, 0},
         PressCase{std::numeric_limits<float>::infinity(), 3000, 0, 0}));
 
+// A fitted photo is rarely square: columns come from the picture's width and rows from its
+// height, on a landscape (399 x 299 pixels) and a portrait (299 x 399) picture alike.
+TEST_F(PuzzleTest, PressesOnAPictureThatIsNotSquare) {
+    const struct {
+        double width, height;
+        float x, y;
+        int slidCellX, slidCellY;  // 0, 0 when nothing may slide
+    } cases[] = {
+        // 5985 / 4 = 1496.25 twips a column, 4485 / 4 = 1121.25 twips a row.
+        {5985, 4485, 1497, 2300, 2, 3},
+        {5985, 4485, 1496, 2300, 0, 0},
+        {5985, 4485, 3000, 1122, 3, 2},
+        {5985, 4485, 3000, 1121, 0, 0},
+        {5985, 4485, 3000, 3364, 3, 4},
+        {5985, 4485, 3000, 3363, 0, 0},
+        {5985, 4485, 3000, 4484, 3, 4},
+        {5985, 4485, 3000, 4485, 0, 0},
+        {5985, 4485, 5984, 2300, 4, 3},
+        // 4485 / 4 = 1121.25 twips a column, 5985 / 4 = 1496.25 twips a row.
+        {4485, 5985, 1122, 3000, 2, 3},
+        {4485, 5985, 1121, 3000, 0, 0},
+        {4485, 5985, 2300, 1497, 3, 2},
+        {4485, 5985, 2300, 1496, 0, 0},
+        {4485, 5985, 4484, 3000, 4, 3},
+        {4485, 5985, 4485, 3000, 0, 0},
+        {4485, 5985, 2300, 5984, 3, 4},
+        {4485, 5985, 2300, 5985, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " x " << c.height << " twips, press at " << c.x << "," << c.y);
+        ops.pic.width = ops.picSurface.width = c.width;
+        ops.pic.height = ops.picSurface.height = c.height;
+        StartOn(kBlankAtThreeThree);
+        game.Pic_MouseDown(1, 0, c.x, c.y);
+        if (c.slidCellX == 0) {
+            EXPECT_EQ(game.board[3][3], 16);
+            EXPECT_EQ(game.moveCount, 0);
+            continue;
+        }
+        EXPECT_EQ(game.board[c.slidCellX][c.slidCellY], 16);
+        EXPECT_EQ(game.moveCount, 1);
+        const double w = c.width / 4;
+        const double h = c.height / 4;
+        ASSERT_EQ(ops.pic.paints.size(), 1u);
+        EXPECT_FLOAT_EQ(ops.pic.paints[0].destLeft, static_cast<float>(2 * w));
+        EXPECT_FLOAT_EQ(ops.pic.paints[0].destTop, static_cast<float>(2 * h));
+        EXPECT_DOUBLE_EQ(ops.pic.paints[0].destWidth, w);
+        EXPECT_DOUBLE_EQ(ops.pic.paints[0].destHeight, h);
+        ASSERT_EQ(ops.pic.fills.size(), 1u);
+        EXPECT_FLOAT_EQ(ops.pic.fills[0].x1, static_cast<float>((c.slidCellX - 1) * w));
+        EXPECT_FLOAT_EQ(ops.pic.fills[0].y1, static_cast<float>((c.slidCellY - 1) * h));
+        EXPECT_FLOAT_EQ(ops.pic.fills[0].x2, static_cast<float>(c.slidCellX * w));
+        EXPECT_FLOAT_EQ(ops.pic.fills[0].y2, static_cast<float>(c.slidCellY * h));
+    }
+}
+
 TEST_F(PuzzleTest, EveryButtonAndShiftStateSlides) {
     for (const auto& [button, shift] : {std::pair{1, 0}, {2, 0}, {4, 0}, {1, 1}, {2, 7}}) {
         SCOPED_TRACE(testing::Message() << "button=" << button << " shift=" << shift);

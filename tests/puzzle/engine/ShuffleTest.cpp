@@ -64,6 +64,34 @@ TEST(ShuffleTest, KeepsAPermutationMirroredAndTheBlankParityOverSeedsAndSizes) {
     }
 }
 
+// Over a few games the blank passes through every cell, and every panel ends away from home in
+// some game, so no row or column of a shuffled board is always left solved.
+TEST(ShuffleTest, TheBlankReachesEveryCellAndEveryPanelLeavesHome) {
+    for (int n : {2, 3, 4, 5, 8, 10}) {
+        SCOPED_TRACE(testing::Message() << "N=" << n);
+        std::set<std::pair<int, int>> blankCells;
+        std::set<int> movedPanels;
+        for (std::uint64_t seed = 0; seed < 20; ++seed) {
+            RecordingOps ops;
+            ops.random.seed(seed);
+            PuzzleGame game{ops};
+            ops.onRnd = [&] { blankCells.insert(FindBlank(game)); };
+            game.panelSize = n;
+            game.shuffleCount = 10 * n * n + static_cast<int>(seed % 2);
+            game.FillSolved();
+            game.Shuffle();
+            blankCells.insert(FindBlank(game));
+            for (int x = 1; x <= n; ++x) {
+                for (int y = 1; y <= n; ++y) {
+                    if (game.board[x][y] != (y - 1) * n + x) movedPanels.insert((y - 1) * n + x);
+                }
+            }
+        }
+        EXPECT_EQ(blankCells.size(), static_cast<std::size_t>(n * n));
+        EXPECT_EQ(movedPanels.size(), static_cast<std::size_t>(n * n));
+    }
+}
+
 TEST(ShuffleTest, OneSlideFromSolvedMovesTheBlankUpOrLeftAndBothHappen) {
     std::set<std::pair<int, int>> ends;
     for (std::uint64_t seed = 0; seed < 64; ++seed) {

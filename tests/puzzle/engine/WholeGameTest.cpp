@@ -56,8 +56,10 @@ class WholeGameTest : public PuzzleTest {
             ASSERT_EQ(ops.pic.paints.size(), 1u);
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destLeft, static_cast<float>((to.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.paints[0].destTop, static_cast<float>((to.second - 1) * h));
-            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcLeft, ((panel - 1) % n) * w);
-            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, ((panel - 1) / n) * h);
+            const int homeColumn = (panel - 1) % n;
+            const int homeRow = (panel - 1) / n;
+            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcLeft, homeColumn * w);
+            EXPECT_DOUBLE_EQ(ops.pic.paints[0].srcTop, homeRow * h);
             ASSERT_EQ(ops.pic.fills.size(), 1u);
             EXPECT_FLOAT_EQ(ops.pic.fills[0].x1, static_cast<float>((from.first - 1) * w));
             EXPECT_FLOAT_EQ(ops.pic.fills[0].y1, static_cast<float>((from.second - 1) * h));
@@ -80,6 +82,16 @@ class WholeGameTest : public PuzzleTest {
 
 TEST_F(WholeGameTest, EveryOfferedSizePlaysToCompletion) {
     for (const int n : {4, 5, 8, 10}) PlayToTheEnd(n, 100);
+}
+
+// A fitted photo: 399 x 299 pixels, then 299 x 399.
+TEST_F(WholeGameTest, PicturesThatAreNotSquarePlayToCompletion) {
+    for (const auto& [width, height] : {std::pair{5985.0, 4485.0}, std::pair{4485.0, 5985.0}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " twips");
+        ops.pic.width = ops.picSurface.width = width;
+        ops.pic.height = ops.picSurface.height = height;
+        for (const int n : {4, 5, 10}) PlayToTheEnd(n, 150);
+    }
 }
 
 TEST_F(WholeGameTest, LongShufflesAndAGameAfterALargerOne) {

@@ -72,6 +72,17 @@ TEST_F(TileKeyTest, PreviewNamesTheGroupAndItsPoints) {
         }
     }
     EXPECT_EQ(PreviewCaption(game.PreviewGroup(7, 9)), "10 枚 100 点");
+
+    // The spare column and row hold 0, the first kind: beside 0s of the board they still make no
+    // group.
+    Rows zeros = EmptyRows();
+    zeros[9] = "01010101010101010110";
+    zeros[8] = "...................0";
+    Start(zeros);
+    EXPECT_EQ(game.PreviewGroup(19, 9).size, 2);
+    for (const auto& [x, y] : {std::pair{20, 9}, {20, 8}, {19, 10}, {0, 10}, {20, 10}}) {
+        EXPECT_EQ(game.PreviewGroup(x, y).size, 0) << x << "," << y;
+    }
 }
 
 TEST_F(TileKeyTest, NoPreviewWhileNoGameRuns) {
@@ -178,8 +189,21 @@ TEST_F(TileKeyTest, AKeyPressIsAPressAtTheCellsCentreAtEveryDensity) {
         EXPECT_EQ(game.score, 100);
         game.GamePic_KeyPress(20, 9);  // beyond the board: nothing
         game.GamePic_KeyPress(0, -1);
+        game.GamePic_KeyPress(-1, 9);
+        game.GamePic_KeyPress(0, 10);
         EXPECT_EQ(game.score, 100);
+        game.GamePic_KeyPress(0, 9);  // the first column: the L of three 0s
+        EXPECT_EQ(game.score, 109);
     }
+    // The top row: a full column of one kind goes with a press on its top cell.
+    Rows column = EmptyRows();
+    for (std::string& row : column) row[4] = '2';
+    column[9][5] = '1';
+    Start(column);
+    game.score = 0;
+    game.GamePic_KeyPress(4, 0);
+    EXPECT_EQ(game.score, 100);
+    EXPECT_EQ(game.TilesLeft(), 1);
 }
 
 // Two halves of one kind each: two key presses on the cursor's first cell clear the board.
@@ -219,6 +243,19 @@ TEST_F(TileKeyTest, TheBoardInWords) {
     EXPECT_EQ(KindName(3), "銀貨 500");
     EXPECT_EQ(CellDescription(game, 0, 8), "1 列 9 行、3 枚 9 点");
     EXPECT_EQ(CellDescription(game, 0, 0), "1 列 1 行");
+    EXPECT_EQ(KindName(TileGame::kEmpty), "空き");
+    EXPECT_EQ(KindName(4), "空き");
+
+    // The board's first and last cells are read; the spare column and row and beyond are not.
+    EXPECT_EQ(BoardDescription(game, 0, 9),
+              "残り 30 枚。スコア 40。1 列 10 行：金貨（穴あき）、3 枚 9 点。");
+    EXPECT_EQ(BoardDescription(game, 19, 9),
+              "残り 30 枚。スコア 40。20 列 10 行：銀貨 500、消せません。");
+    EXPECT_EQ(BoardDescription(game, 19, 0), "残り 30 枚。スコア 40。20 列 1 行：空き。");
+    for (const auto& [x, y] : {std::pair{20, 9}, {19, 10}, {-1, 9}, {0, -1}}) {
+        EXPECT_EQ(BoardDescription(game, x, y), "残り 30 枚。スコア 40。") << x << "," << y;
+        EXPECT_EQ(CellDescription(game, x, y), "") << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -141,6 +141,33 @@ TEST_F(TileScoreTest, GiveUpWithNewBestAnnouncesItAfterTheLabelRepaints) {
     EXPECT_EQ(ops.bestStoresAfterBoxes, std::vector<std::size_t>{1});
 }
 
+// A given-up game's score is a new best only above the best: equal or below it shows no box.
+TEST_F(TileScoreTest, GiveUpIsANewBestOnlyAboveTheBest) {
+    const struct {
+        std::int32_t best, bestAfter;
+        bool announced;
+    } cases[] = {{1099, 1100, true}, {1100, 1100, false}, {1101, 1101, false}, {0, 1100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.best);
+        ops.log.clear();
+        ops.boxes.clear();
+        Start(WithTiles(10), 1000);
+        game.hiScore = c.best;
+        game.musicOn = false;
+        ops.answers = {6};
+
+        game.GameReset_Click();
+
+        EXPECT_EQ(game.score, 1100);
+        EXPECT_EQ(game.hiScore, c.bestAfter);
+        Log want = {"Box:36", "Score:1100", "DoEvents"};
+        if (c.announced) want.insert(want.end(), {"Box:64", "HScore:1100"});
+        want.push_back("Clear");
+        EXPECT_EQ(ops.log, want);
+        EXPECT_EQ(ops.boxes.size(), c.announced ? 2u : 1u);
+    }
+}
+
 TEST_F(TileScoreTest, GiveUpAnsweredNoChangesNothing) {
     Start(kGroups, 70);
     ops.answers = {7};

@@ -73,7 +73,10 @@ class BoardSurface : public halvoria::PictureSurface {
     double Height() const override { return 251 * tpp_; }
     halvoria::Colour BackColor() const override { return halvoria::kWhite; }
 
-    int Pixel(int px, int py) const { return pixels_[static_cast<size_t>(py * 501 + px)]; }
+    int Pixel(int px, int py) const {
+        const int index = py * 501 + px;
+        return pixels_[static_cast<size_t>(index)];
+    }
     // The layout the picture shows, cell by cell, from the decoded calls ('?' for a cell never
     // drawn as one piece since the last clear).
     const Rows& Shown() const { return shown_; }
