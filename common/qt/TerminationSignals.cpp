@@ -1,5 +1,6 @@
 // A signal handler may do almost nothing, so it only writes a byte into a pipe; the event loop
-// notices the byte and closes the window like a click on Exit would.
+// notices the byte and closes the window like a click on Exit would. Should that close not end
+// the program in time (the loop stuck in a save), an alarm or a second signal ends it at once.
 #include "common/qt/TerminationSignals.h"
 
 #include <fcntl.h>
@@ -20,7 +21,17 @@ namespace {
 
 int wakeFds[2] = {-1, -1};
 
-extern "C" void OnTerminationSignal(int) {
+// Seconds the normal close path gets after the first signal.
+constexpr unsigned kCloseGraceSeconds = 5;
+
+volatile sig_atomic_t signalled = 0;
+
+extern "C" void OnCloseOverdue(int) { _exit(128 + signalled); }
+
+extern "C" void OnTerminationSignal(int signal) {
+    if (signalled != 0) _exit(128 + signal);
+    signalled = signal;
+    alarm(kCloseGraceSeconds);
     const int saved = errno;
     const char byte = 1;
     // A full pipe already holds a wake-up; losing this byte loses nothing.
@@ -65,6 +76,8 @@ void CloseOnTerminationSignals(QWidget& window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    action.sa_handler = OnCloseOverdue;
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 }  // namespace halvoria

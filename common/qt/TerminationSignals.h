@@ -7,7 +7,9 @@ namespace halvoria {
 
 // From now on SIGTERM, SIGINT and SIGHUP close `window` through its normal close path, so the
 // settings are written as on Exit. An open message box is dismissed first with its way-out
-// answer. Call once, after the window exists; the window must outlive the event loop.
+// answer. A program still running five seconds after the signal, or signalled again, ends at once
+// with status 128 + the signal. Call once, after the window exists; the window must outlive the
+// event loop.
 void CloseOnTerminationSignals(QWidget& window);
 
 }  // namespace halvoria
