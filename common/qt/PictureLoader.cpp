@@ -91,7 +91,7 @@ LoadedPicture Fault(PictureFault fault) { return LoadedPicture{QImage(), fault};
 
 }  // namespace
 
-LoadedPicture ReadPicture(const QString& path, QSize fitInside) {
+LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* contents) {
     // isFile follows links and is false for folders, pipes and devices, which could block a read.
     // The size is checked before a byte is read.
     const QFileInfo info(path);
@@ -159,8 +159,10 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside) {
         QPainter painter(&opaque);
         painter.drawImage(QPoint(0, 0), picture);
         painter.end();
+        if (contents != nullptr) *contents = data;  // shared, not copied
         return LoadedPicture{opaque, PictureFault::kNone};
     }
+    if (contents != nullptr) *contents = data;  // shared, not copied
     return LoadedPicture{picture.convertToFormat(QImage::Format_RGB32), PictureFault::kNone};
 }
 

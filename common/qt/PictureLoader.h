@@ -1,6 +1,7 @@
 // Reading a picture file: BMP, JPEG, PNG or any format Qt knows, decided by the content.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -28,8 +29,10 @@ struct LoadedPicture {
 // there is none. A picture larger than fitInside in either direction is decoded at the largest
 // size that fits inside it with its aspect ratio kept (JPEG decodes near that size, so memory
 // stays small); an empty fitInside keeps every picture at its own size. Never hangs or crashes on
-// bad input; safe to call on any thread.
-LoadedPicture ReadPicture(const QString& path, QSize fitInside = QSize());
+// bad input; safe to call on any thread. When contents is given it receives the bytes read, so a
+// caller can keep exactly what was checked.
+LoadedPicture ReadPicture(const QString& path, QSize fitInside = QSize(),
+                          QByteArray* contents = nullptr);
 
 // The picture alone, null for any fault.
 QImage LoadPicture(const QString& path, QSize fitInside = QSize());

@@ -9,12 +9,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
@@ -418,7 +418,7 @@ void ZorvatFrm::PicAdd_Click() {
         environment_.chooseFile ? environment_.chooseFile() : ChoosePictureFile(this);
     if (chosen.isEmpty()) return;
     const QFileInfo source(chosen);
-    if (!source.isFile()) return;
+    if (!source.exists()) return;
 
     // A picture the menu already lists from its own file is chosen as it is.
     const QString canonical = source.canonicalFilePath();
@@ -430,23 +430,58 @@ void ZorvatFrm::PicAdd_Click() {
     }
     if (!menu_.PicAdd->isEnabled()) return;
 
-    const QString name = CopyIntoPlayerFolder(chosen);
-    if (name.isEmpty()) return;
+    const char* refusal = nullptr;
+    const QString name = CopyIntoPlayerFolder(chosen, refusal);
+    if (name.isEmpty()) {
+        const QString text = QString::fromUtf8(kPictureNotAddedText)
+                                 .arg(source.fileName(), QString::fromUtf8(refusal));
+        MsgBox(text.toStdString(), halvoria::kMsgBoxInformationOk, kWindowTitle);
+        return;
+    }
     PicName_Click(AddPictureItem(name, playerPictureFolder_));
 }
 
-QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file) {
+namespace {
+
+// Longest file name the folder takes, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// "photo (2).jpg", with the name shortened where the number would take it over the limit.
+QString NumberedName(const QFileInfo& source, int number) {
+    QString base = source.completeBaseName();
+    const QString tail = QStringLiteral(" (%1).").arg(number) + source.suffix();
+    while (!base.isEmpty() && QFile::encodeName(base + tail).size() > kMaxFileNameBytes) {
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+    }
+    return base + tail;
+}
+
+}  // namespace
+
+QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file, const char*& refusal) {
     const QFileInfo source(file);
-    // Only a file that the menu would list again at the next start, and that holds a picture
-    // Qt can read, is copied; anything else changes nothing.
-    if (playerPictureFolder_.isEmpty() || source.fileName().startsWith(u'.') ||
-        !halvoria::IsPictureFileName(source.fileName())) {
+    // Only a file that the menu would list again at the next start, and that the game's own
+    // loader reads within its limits, is copied; the file is read once (its size checked first),
+    // and exactly the bytes checked are written.
+    refusal = kPictureNotAPictureReason;
+    if (source.fileName().startsWith(u'.') || !halvoria::IsPictureFileName(source.fileName())) {
         return QString();
     }
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) return QString();
-    if (!QDir().mkpath(playerPictureFolder_)) return QString();
+    QByteArray contents;
+    switch (halvoria::ReadPicture(file, picDefault_->Picture().size(), &contents).fault) {
+        case halvoria::PictureFault::kNone:
+            break;
+        case halvoria::PictureFault::kTooLarge:
+            refusal = kPictureTooLargeReason;
+            return QString();
+        case halvoria::PictureFault::kDamaged:
+            refusal = kPictureDamagedReason;
+            return QString();
+        case halvoria::PictureFault::kNotAPicture:
+            return QString();
+    }
+    refusal = kPictureNotSavedReason;
+    if (playerPictureFolder_.isEmpty() || !QDir().mkpath(playerPictureFolder_)) return QString();
 
     // A name taken in either folder gets a number: "photo (2).jpg".
     const auto taken = [this](const QString& name) {
@@ -455,10 +490,15 @@ QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file) {
                std::find(pictureFiles_.begin(), pictureFiles_.end(), name) != pictureFiles_.end();
     };
     QString name = source.fileName();
-    for (int number = 2; taken(name); ++number) {
-        name = source.completeBaseName() + QStringLiteral(" (%1).").arg(number) + source.suffix();
+    for (int number = 2; taken(name); ++number) name = NumberedName(source, number);
+
+    // Written whole under a temporary name and renamed, so no half copy is ever listed.
+    QSaveFile copy(playerPictureFolder_ + name);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(contents) != contents.size() ||
+        !copy.commit()) {
+        return QString();
     }
-    if (!QFile::copy(file, playerPictureFolder_ + name)) return QString();
+    refusal = nullptr;
     return name;
 }
 

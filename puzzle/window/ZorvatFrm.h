@@ -49,6 +49,12 @@ struct ZorvatEnvironment : halvoria::HostEnvironment {
 inline constexpr const char* kChangePictureQuestion =
     "マス画像を変更すると現在プレー中のゲームが破棄されます。よろしいですか？";
 inline constexpr const char* kAddPictureCaption = "画像を追加...";
+// The box when a chosen file is not added: %1 is the file's name, %2 one of the reasons below.
+inline constexpr const char* kPictureNotAddedText = "%1 は追加できませんでした。\r\n%2";
+inline constexpr const char* kPictureTooLargeReason = "画像が大きすぎます。";
+inline constexpr const char* kPictureNotAPictureReason = "BMP、JPEG、PNG の画像ではありません。";
+inline constexpr const char* kPictureDamagedReason = "画像が壊れています。";
+inline constexpr const char* kPictureNotSavedReason = "画像フォルダーに保存できませんでした。";
 inline constexpr const char* kAboutText = "Mirelda    Phase 1.1\r\n\r\nCopyright (C) 2026 Halvoria";
 
 class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::BoardReader {
@@ -169,7 +175,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     int AddPictureItem(const QString& name, const QString& folder);
     // Copies file into the player's picture folder under a name no listed picture has; answers
     // the new name, or an empty text when it could not be copied.
-    QString CopyIntoPlayerFolder(const QString& file);
+    QString CopyIntoPlayerFolder(const QString& file, const char*& refusal);
     void SetSoundMarks(bool onChecked, bool offChecked);
     void SetMusicMarks(bool onChecked, bool offChecked);
 
