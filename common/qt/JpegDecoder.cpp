@@ -104,7 +104,8 @@ void Decode(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray
     jpeg_create_decompress(&info);
     info.progress = &progress;
     // A bound for the whole decode besides the coefficients: row buffers and tables are small.
-    info.mem->max_memory_to_use = static_cast<long>(kMaxJpegCoefficientBytes + 16 * 1024 * 1024);
+    info.mem->max_memory_to_use =
+        static_cast<long>(kMaxJpegCoefficientBytes + qint64{16} * 1024 * 1024);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
