@@ -20,6 +20,7 @@ struct ErrorManager {
     std::jmp_buf escape;
     bool damaged;
     bool tooLarge;
+    qint64 blocks;  // of all components, set once the header is read
 };
 
 ErrorManager& Errors(j_common_ptr info) { return *reinterpret_cast<ErrorManager*>(info->err); }
@@ -42,29 +43,29 @@ extern "C" void OnJpegMessage(j_common_ptr info, int level) {
     }
 }
 
-// Called between pieces of work; a file that keeps announcing new scans is stopped here.
+// Called between pieces of work; a file that keeps announcing new scans is stopped here. Each
+// scan is counted as a pass over every block, which overstates scans of one component.
 extern "C" void OnJpegProgress(j_common_ptr info) {
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > kMaxJpegScans) {
+    const qint64 scans = decompress->input_scan_number;
+    if (scans > kMaxJpegScans || scans * Errors(info).blocks > kMaxJpegBlockPasses) {
         Errors(info).tooLarge = true;
         std::longjmp(Errors(info).escape, 1);
     }
 }
 
-// What libjpeg allocates for a whole-picture coefficient buffer: every block of every
-// component, rounded up to whole MCUs.
-qint64 CoefficientBytes(const jpeg_decompress_struct& info) {
-    qint64 bytes = 0;
+// The 8 × 8 blocks of every component, rounded up to whole MCUs, as libjpeg lays them out.
+qint64 Blocks(const jpeg_decompress_struct& info) {
+    qint64 blocks = 0;
     for (int i = 0; i < info.num_components; ++i) {
         const jpeg_component_info& component = info.comp_info[i];
         const auto roundUp = [](qint64 value, qint64 step) {
             return (value + step - 1) / step * step;
         };
-        bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
-                 roundUp(component.height_in_blocks, component.v_samp_factor) *
-                 qint64{sizeof(JBLOCK)};
+        blocks += roundUp(component.width_in_blocks, component.h_samp_factor) *
+                  roundUp(component.height_in_blocks, component.v_samp_factor);
     }
-    return bytes;
+    return blocks;
 }
 
 // The smallest of libjpeg's scalings (n/8) that leaves the picture at least as large as it is
@@ -111,8 +112,11 @@ void Decode(jpeg_decompress_struct& info, ErrorManager& errors, const QByteArray
     jpeg_read_header(&info, TRUE);
 
     const QSize stored(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    errors.blocks = Blocks(info);
+    // A progressive or multi-scan file keeps a coefficient block for every block of the picture.
     if (!acceptable(stored) ||
-        (jpeg_has_multiple_scans(&info) && CoefficientBytes(info) > kMaxJpegCoefficientBytes)) {
+        (jpeg_has_multiple_scans(&info) &&
+         errors.blocks * qint64{sizeof(JBLOCK)} > kMaxJpegCoefficientBytes)) {
         jpeg_destroy_decompress(&info);
         outcome = JpegOutcome::kTooLarge;
         return;

@@ -11,13 +11,18 @@ namespace halvoria {
 // picture.
 inline constexpr int kMaxJpegScans = 100;
 
+// Most work the scans of one JPEG may ask for, in passes over an 8 × 8 block: a scan costs a pass
+// over every block of the picture however little data it holds. Ten scans of a 24-megapixel
+// photo are about 5.6 million; at about 0.13 µs a pass this bounds a decode near one second.
+inline constexpr qint64 kMaxJpegBlockPasses = 6'000'000;
+
 // Most memory libjpeg may keep for the coefficients of a progressive or multi-scan JPEG, which it
 // holds for the whole picture whatever size is asked for (about 3 bytes a pixel for a photo).
 inline constexpr qint64 kMaxJpegCoefficientBytes = qint64{64} * 1024 * 1024;
 
 enum class JpegOutcome {
     kDecoded,
-    kTooLarge,  // too many pixels, scans or coefficients
+    kTooLarge,  // too many pixels, scans, block passes or coefficients
     kDamaged,   // a decoding error, or data missing or corrupt anywhere in the picture
 };
 
