@@ -801,7 +801,7 @@ row_stale_lock() {
 # No HOME and no XDG_CONFIG_HOME: no store at all, said once on standard error, nothing made in
 # the root folder (Qt's home would be "/").
 row_no_home() {
-    local folder had_config=0
+    local folder program had_config=0
     folder=$(both_programs)
     [ -e /.config ] && had_config=1
     for program in Zorvat Quendle; do
