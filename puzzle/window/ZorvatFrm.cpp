@@ -311,23 +311,40 @@ int ZorvatFrm::AddPictureItem(const QString& name, const QString& folder) {
 }
 
 bool ZorvatFrm::LoadPuzzlePicture() {
-    if (!pictureName_.isEmpty()) {
-        QString path;
-        for (std::size_t i = 1; i < pictureFiles_.size(); ++i) {
-            if (pictureFiles_[i] == pictureName_) path = pictureFolders_[i] + pictureName_;
-        }
-        // A photo larger than the built-in picture is decoded to fit the board, so every panel
-        // can be seen and pressed; smaller pictures keep their own size.
-        const QImage picture =
-            path.isEmpty() ? QImage() : halvoria::LoadPicture(path, picDefault_->Picture().size());
-        if (!picture.isNull()) {
-            picSurface_->SetPicture(picture);
-            return true;
-        }
-        pictureName_.clear();
-    }
+    pictureRequests_.Cancel();
+    // The built-in picture stands in until the named one is decoded, or for good.
     picSurface_->AssignPictureFrom(*picDefault_);
-    return false;
+    if (pictureName_.isEmpty()) return false;
+    QString path;
+    for (std::size_t i = 1; i < pictureFiles_.size(); ++i) {
+        if (pictureFiles_[i] == pictureName_) path = pictureFolders_[i] + pictureName_;
+    }
+    if (path.isEmpty()) {
+        pictureName_.clear();
+        return false;
+    }
+    // A photo larger than the built-in picture is decoded to fit the board, so every panel can be
+    // seen and pressed; smaller pictures keep their own size. A result that comes within the wait
+    // is shown before this returns.
+    pictureRequests_.Request(
+        path, picDefault_->Picture().size(), environment_.pictureWait,
+        [this](const halvoria::LoadedPicture& loaded) { PuzzlePictureDecoded(loaded); });
+    return !pictureName_.isEmpty();
+}
+
+void ZorvatFrm::PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded) {
+    if (loaded.picture.isNull()) {
+        pictureName_.clear();
+        MarkPicture(0);
+    } else {
+        picSurface_->SetPicture(loaded.picture);
+    }
+    picSuc_->SetPicture(picSurface_->Picture());
+    if (!game_.playing) ShowWholePicture();
+    if (startWhenPictureReady_) {
+        startWhenPictureReady_ = false;
+        Game_Start_Click();
+    }
 }
 
 void ZorvatFrm::MarkPicture(int index) {
@@ -363,6 +380,11 @@ void ZorvatFrm::closeEvent(QCloseEvent* event) {
 // --- Menu commands -------------------------------------------------------------------------
 
 void ZorvatFrm::Game_Start_Click() {
+    // A game is dealt on the chosen picture: while it decodes, the start waits for it.
+    if (pictureRequests_.Pending()) {
+        startWhenPictureReady_ = true;
+        return;
+    }
     game_.Game_Start_Click();
     halvoria::BoardChanged(pic_);
 }

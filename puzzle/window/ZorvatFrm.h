@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "common/core/MusicLoop.h"
 #include "common/qt/AccessibleBoard.h"
 #include "common/qt/GameHost.h"
+#include "common/qt/PictureLoader.h"
+#include "common/qt/PictureRequests.h"
 #include "puzzle/engine/BestScoreTable.h"
 #include "puzzle/engine/PuzzleGame.h"
 #include "puzzle/engine/PuzzleWindowOps.h"
@@ -43,6 +46,9 @@ struct ZorvatEnvironment : halvoria::HostEnvironment {
     // The picture file chosen to add to the menu; an empty text when the choice was cancelled.
     // Empty: the desktop's file dialog.
     std::function<QString()> chooseFile;
+    // How long the window waits for a chosen or stored picture to decode before it goes on with
+    // the built-in picture shown meanwhile: one frame. Tests wait until it is decoded.
+    std::chrono::milliseconds pictureWait{16};
 };
 
 // Texts of the window's own boxes.
@@ -167,9 +173,14 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void BuildMenus();
     void Form_Load();
     void Form_QueryUnload();
-    // Puts the picture of pictureName_ into PicSurface; a file that cannot be read gives the
-    // built-in picture and empties pictureName_. Answers whether the named file was used.
+    // Puts the picture of pictureName_ into PicSurface, decoded on a worker thread; until it is
+    // ready (at most pictureWait) the built-in picture stands in. A file that cannot be read gives
+    // the built-in picture and empties pictureName_. Answers whether the named file is used, or
+    // still decoding.
     bool LoadPuzzlePicture();
+    // The decoded picture of the latest request: shown, or the built-in one marked instead; a
+    // game asked for meanwhile starts now.
+    void PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded);
     void MarkPicture(int index);
     // Adds a menu item for a listed picture file found in folder; answers its index.
     int AddPictureItem(const QString& name, const QString& folder);
@@ -206,6 +217,9 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
 
     std::unique_ptr<halvoria::MoveSound> moveSound_;
     PuzzleGame game_;
+    bool startWhenPictureReady_ = false;
+    // Last, so that it goes first and no decoded picture arrives at a window being destroyed.
+    halvoria::PictureRequests pictureRequests_;
 };
 
 }  // namespace zorvat

@@ -1,6 +1,8 @@
 // The player's own pictures: the folder beside the program folder's pictures, adding a picture from
 // anywhere through the file dialog, and large photos fitted to the board.
+#include <QBuffer>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include "WindowFixture.h"
 #include "common/core/MsgBoxCodes.h"
@@ -291,6 +293,49 @@ TEST_F(PlayerPicturesTest, LongNameIsShortenedForItsNumber) {
     EXPECT_LE(QFile::encodeName(window.PictureName()).size(), 255);
     EXPECT_TRUE(QFileInfo(PlayerPictures() + expected).isFile());
     EXPECT_EQ(window.PicBox().Image().size(), QSize(40, 40));
+}
+
+// With no wait at all every picture is decoded off the window's thread: the stored one appears
+// once ready, a game asked for meanwhile starts on it, the picture of a choice replaced before it
+// came is dropped, and a file that fails falls back to the built-in picture.
+TEST_F(PlayerPicturesTest, PicturesDecodeOffTheWindowsThread) {
+    pictureWait = std::chrono::milliseconds(0);
+    ASSERT_TRUE(Photo(2400, 1800).save(PlayerPictures() + "large.jpg", "JPEG", 90));
+    {
+        QFile file(PlayerPictures() + "cut.jpg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Photo(300, 300).save(&buffer, "JPEG");
+        file.write(bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2));
+    }
+    Store({{"Picture", "own.jpg"}});
+    ZorvatFrm& window = Open();
+    Key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Game().playing; }, 60000));
+    EXPECT_EQ(window.PicSurfaceBox().Picture().size(), QSize(50, 20));
+    EXPECT_EQ(window.PictureName(), "own.jpg");
+    answers = {6};
+    Key(Qt::Key_F3);
+    ASSERT_FALSE(window.Game().playing);
+
+    // Items: デフォルト, b.bmp, k.png, cut.jpg, large.jpg, own.jpg.
+    ASSERT_EQ(window.PictureFiles()[4], "large.jpg");
+    window.Menu().PicName[4]->trigger();
+    window.Menu().PicName[2]->trigger();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.PicBox().Image().size() == QSize(40, 30); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.PictureName(), "k.png");
+    EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"k.png"});
+    EXPECT_EQ(window.PicBox().Image().size(), QSize(40, 30));
+
+    window.Menu().PicName[3]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.PictureName().isEmpty(); }, 60000));
+    EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"デフォルト"});
+    EXPECT_EQ(FirstDifference(window.PicBox().Image(), window.PicDefaultBox().Picture()), "");
 }
 
 TEST_F(PlayerPicturesTest, TheMenuHoldsOneHundredPictures) {
