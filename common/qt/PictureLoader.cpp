@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 
 #include "common/qt/JpegDecoder.h"
@@ -105,8 +106,11 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* cont
     if (data.isEmpty()) return Fault(PictureFault::kNotAPicture);
     if (data.size() > kMaxPictureBytes) return Fault(PictureFault::kTooLarge);
 
-    // Qt's own default (128 MiB) would refuse photos well inside our limit.
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // Qt's own default (128 MiB) would refuse photos well inside our limit. Set once, as loads
+    // run on several threads.
+    static std::once_flag allocationLimitSet;
+    std::call_once(allocationLimitSet,
+                   [] { QImageReader::setAllocationLimit(kAllocationLimitMb); });
 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
