@@ -1,6 +1,7 @@
 // The picture loader. Qt's decoders hand back a picture padded with grey for a file cut short, so
-// BMP and JPEG files are first checked to hold all their pixel data; every size that a file tells
-// up front is checked against the allocation limit before anything is decoded.
+// BMP files are first checked to hold all their pixel data and JPEG files go through libjpeg
+// directly (JpegDecoder.h); every size that a file tells up front is checked against the
+// allocation limit before anything is decoded.
 #include "common/qt/PictureLoader.h"
 
 #include <QBuffer>
@@ -9,9 +10,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 #include <cstdint>
-#include <cstring>
+#include <mutex>
+#include <utility>
 
+#include "common/qt/JpegDecoder.h"
 #include "common/qt/LittleEndian.h"
 
 namespace halvoria {
@@ -21,10 +25,6 @@ namespace {
 constexpr int kAllocationLimitMb = static_cast<int>(kMaxPictureBytes / (qint64{1024} * 1024));
 // QImage's own bound on a side.
 constexpr int kMaxSide = 32767;
-
-std::uint8_t Byte(const QByteArray& data, qsizetype at) {
-    return static_cast<std::uint8_t>(data[at]);
-}
 
 // An uncompressed or bit-field BMP must hold every row its header announces.
 bool BmpHoldsItsPixels(const QByteArray& data) {
@@ -57,45 +57,6 @@ bool BmpHoldsItsPixels(const QByteArray& data) {
     return stride <= (data.size() - pixelOffset) / height;
 }
 
-// A JPEG is complete when its end-of-image marker follows the last scan. Markers are walked by
-// their lengths; inside a scan, 0xFF is followed only by a stuffed zero or a restart marker. Stray
-// bytes between segments are skipped, as the decoder itself does.
-bool JpegIsComplete(const QByteArray& data) {
-    const qsizetype size = data.size();
-    if (size < 4 || Byte(data, 0) != 0xFF || Byte(data, 1) != 0xD8) return false;
-    qsizetype at = 2;
-    while (at < size) {
-        while (at < size && Byte(data, at) != 0xFF) ++at;
-        while (at < size && Byte(data, at) == 0xFF) ++at;
-        if (at >= size) return false;
-        const std::uint8_t marker = Byte(data, at++);
-        if (marker == 0xD9) return true;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        if (at + 2 > size) return false;
-        const qsizetype length = (qsizetype{Byte(data, at)} << 8) | Byte(data, at + 1);
-        if (length < 2 || at + length > size) return false;
-        at += length;
-        if (marker != 0xDA) continue;
-        // Entropy-coded data up to the next real marker; a photo's scans run to megabytes, so the
-        // next 0xFF is looked for with memchr.
-        while (true) {
-            if (at + 1 >= size) return false;
-            const void* found = std::memchr(data.constData() + at, 0xFF, size - at - 1);
-            if (found == nullptr) return false;
-            at = static_cast<const char*>(found) - data.constData();
-            const std::uint8_t next = Byte(data, at + 1);
-            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
-                at += 2;
-            } else if (next == 0xFF) {
-                ++at;
-            } else {
-                break;
-            }
-        }
-    }
-    return false;
-}
-
 // The size fitting inside bound with the aspect ratio of size kept, at least one pixel a side.
 QSize FittedSize(const QSize& size, const QSize& bound) {
     QSize fitted = size.scaled(bound, Qt::KeepAspectRatio);
@@ -114,48 +75,83 @@ bool SizeIsAcceptable(const QSize& size) {
     return qint64{size.width()} * size.height() * 4 <= kMaxPictureBytes;
 }
 
+// The picture turned as the orientation tag says; Rotate270 is Rotate90 with both flips.
+QImage Upright(QImage picture, QImageIOHandler::Transformations transformation) {
+    if (transformation &
+        (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip)) {
+        picture = picture.mirrored(transformation & QImageIOHandler::TransformationMirror,
+                                   transformation & QImageIOHandler::TransformationFlip);
+    }
+    if (transformation & QImageIOHandler::TransformationRotate90) {
+        picture = picture.transformed(QTransform().rotate(90));
+    }
+    return picture;
+}
+
+LoadedPicture Fault(PictureFault fault) { return LoadedPicture{QImage(), fault}; }
+
 }  // namespace
 
-QImage LoadPicture(const QString& path, QSize fitInside) {
+LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* contents) {
     // isFile follows links and is false for folders, pipes and devices, which could block a read.
+    // The size is checked before a byte is read.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxPictureBytes) return QImage();
+    if (!info.isFile() || info.size() <= 0) return Fault(PictureFault::kNotAPicture);
+    if (info.size() > kMaxPictureBytes) return Fault(PictureFault::kTooLarge);
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    QByteArray data = file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) return Fault(PictureFault::kNotAPicture);
+    QByteArray data = file.read(kMaxPictureBytes + 1);
     file.close();
-    if (data.isEmpty()) return QImage();
+    if (data.isEmpty()) return Fault(PictureFault::kNotAPicture);
+    if (data.size() > kMaxPictureBytes) return Fault(PictureFault::kTooLarge);
 
-    // Qt's own default (128 MiB) would refuse photos well inside our limit.
-    QImageReader::setAllocationLimit(kAllocationLimitMb);
+    // Qt's own default (128 MiB) would refuse photos well inside our limit. Set once, as loads
+    // run on several threads.
+    static std::once_flag allocationLimitSet;
+    std::call_once(allocationLimitSet,
+                   [] { QImageReader::setAllocationLimit(kAllocationLimitMb); });
 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
-    if (!reader.canRead()) return QImage();
+    if (!reader.canRead()) return Fault(PictureFault::kNotAPicture);
 
     const QByteArray format = reader.format().toLower();
-    if (format == "bmp" && !BmpHoldsItsPixels(data)) return QImage();
-    if ((format == "jpeg" || format == "jpg") && !JpegIsComplete(data)) return QImage();
-
-    // Some formats cannot tell their size up front, and a top-down BMP reports a negative height;
-    // those are left to the allocation limit and checked once decoded.
-    const QSize stored = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : QSize();
-    const bool sizeKnown = stored.width() > 0 && stored.height() > 0;
-    if (sizeKnown) {
-        if (!SizeIsAcceptable(stored)) return QImage();
+    if (format == "bmp" && !BmpHoldsItsPixels(data)) return Fault(PictureFault::kDamaged);
+    QImage picture;
+    if (format == "jpeg" || format == "jpg") {
         // The scaled size is that of the stored pixels, before the orientation is applied.
+        const QImageIOHandler::Transformations transformation = reader.transformation();
         QSize bound = fitInside;
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90) bound.transpose();
-        if (Exceeds(stored, bound)) reader.setScaledSize(FittedSize(stored, bound));
+        if (transformation & QImageIOHandler::TransformationRotate90) bound.transpose();
+        DecodedJpeg decoded = DecodeJpeg(data, bound, SizeIsAcceptable);
+        if (decoded.outcome == JpegOutcome::kTooLarge) return Fault(PictureFault::kTooLarge);
+        if (decoded.outcome != JpegOutcome::kDecoded) return Fault(PictureFault::kDamaged);
+        picture = std::move(decoded.picture);
+        if (Exceeds(picture.size(), bound)) {
+            picture = picture.scaled(FittedSize(picture.size(), bound), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        }
+        picture = Upright(std::move(picture), transformation);
+    } else {
+        // Some formats cannot tell their size up front, and a top-down BMP reports a negative
+        // height; those are left to the allocation limit and checked once decoded.
+        const QSize stored = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : QSize();
+        const bool sizeKnown = stored.width() > 0 && stored.height() > 0;
+        if (sizeKnown) {
+            if (!SizeIsAcceptable(stored)) return Fault(PictureFault::kTooLarge);
+            QSize bound = fitInside;
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+                bound.transpose();
+            if (Exceeds(stored, bound)) reader.setScaledSize(FittedSize(stored, bound));
+        }
+        picture = reader.read();
+        if (picture.isNull()) return Fault(PictureFault::kDamaged);
+        if (!sizeKnown && !SizeIsAcceptable(picture.size())) return Fault(PictureFault::kTooLarge);
     }
-
-    QImage picture = reader.read();
-    if (picture.isNull()) return QImage();
-    if (!sizeKnown && !SizeIsAcceptable(picture.size())) return QImage();
     if (Exceeds(picture.size(), fitInside)) {
         picture = picture.scaled(FittedSize(picture.size(), fitInside), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation);
@@ -167,9 +163,15 @@ QImage LoadPicture(const QString& path, QSize fitInside) {
         QPainter painter(&opaque);
         painter.drawImage(QPoint(0, 0), picture);
         painter.end();
-        return opaque;
+        if (contents != nullptr) *contents = data;  // shared, not copied
+        return LoadedPicture{opaque, PictureFault::kNone};
     }
-    return picture.convertToFormat(QImage::Format_RGB32);
+    if (contents != nullptr) *contents = data;  // shared, not copied
+    return LoadedPicture{picture.convertToFormat(QImage::Format_RGB32), PictureFault::kNone};
+}
+
+QImage LoadPicture(const QString& path, QSize fitInside) {
+    return ReadPicture(path, fitInside).picture;
 }
 
 }  // namespace halvoria

@@ -1,12 +1,19 @@
 // The settings store over QSettings in INI form, values kept as plain strings.
 #include "common/qt/SettingsStore.h"
 
+#include <signal.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 
 #include "common/core/SettingValues.h"
 
@@ -16,29 +23,72 @@ namespace {
 
 QString FullKey(const QString& section, const QString& key) { return section + u'/' + key; }
 
-// $XDG_CONFIG_HOME/Halvoria.ini, or ~/.config/Halvoria.ini when it is not set, read anew each
-// time. A relative XDG_CONFIG_HOME counts from the home folder.
+const QString kStoreFileName = QStringLiteral("/Halvoria.ini");
+
+// How long a save waits for a lock another live program holds; its saves take milliseconds.
+constexpr std::chrono::milliseconds kLockWait{2000};
+
+// Set once a lock was found that can never be taken; the store stays read-only for the run.
+std::atomic<bool> lockGivenUp{false};
+
+// $XDG_CONFIG_HOME/Halvoria.ini, or $HOME/.config/Halvoria.ini when it is not set, read anew
+// each time. A relative XDG_CONFIG_HOME is ignored, as the XDG base directory rules say. With
+// neither set there is no store: Qt's home would be "/", and "/.config" is nobody's folder.
 QString UserStoreFile() {
     const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
-    QString folder = QDir::homePath() + QStringLiteral("/.config");
-    if (configHome.startsWith('/')) {
-        folder = QFile::decodeName(configHome);
-    } else if (!configHome.isEmpty()) {
-        folder = QDir::homePath() + u'/' + QFile::decodeName(configHome);
-    }
-    return folder + QStringLiteral("/Halvoria.ini");
+    if (configHome.startsWith('/')) return QFile::decodeName(configHome) + kStoreFileName;
+    const QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/')) return QString();
+    return QFile::decodeName(home) + QStringLiteral("/.config") + kStoreFileName;
+}
+
+// Said once a run, on the first store that finds no folder.
+void ReportNoStoreFolder() {
+    static std::atomic<bool> reported{false};
+    if (reported.exchange(true)) return;
+    std::fputs(
+        "Halvoria: neither XDG_CONFIG_HOME nor HOME names a folder; settings are not stored.\n",
+        stderr);
 }
 
 // QSettings takes "<file>.lock" around every write and waits for it without end; a folder, a
 // named pipe or a dangling link there can never be taken (a pipe would even block the open).
 bool LockPathUsable(const QString& storeFile) {
+    if (lockGivenUp.load()) return false;
     const QFileInfo lock(storeFile + QStringLiteral(".lock"));
     return lock.isFile() || (!lock.exists() && !lock.isSymLink());
+}
+
+bool ProcessIsGone(qint64 pid) {
+    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Whether QSettings will get the lock, found by taking it once. A lock left by a killed writer is
+// removed by QLockFile, unless the folder forbids it (read-only, or sticky and someone else's);
+// QSettings would then retry for ever, so such a lock, or one still held after kLockWait, makes
+// the store read-only until the program ends.
+bool LockCanBeTaken(const QString& storeFile) {
+    if (!LockPathUsable(storeFile)) return false;
+    QLockFile lock(storeFile + QStringLiteral(".lock"));
+    if (lock.tryLock(std::chrono::milliseconds::zero())) return true;
+    // Missing and not creatable: QSettings fails at once as well and writes nothing.
+    if (lock.error() != QLockFile::LockFailedError) return true;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const bool stale = lock.getLockInfo(&pid, &host, &application) && ProcessIsGone(pid);
+    if (!stale && lock.tryLock(kLockWait)) return true;
+    lockGivenUp.store(true);
+    return false;
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore() : fileName_(UserStoreFile()) {
+    if (fileName_.isEmpty()) {
+        ReportNoStoreFolder();
+        return;
+    }
     // Opening a named pipe would wait for a writer that never comes, and a device or a folder is
     // not a store; only a missing path or a regular file (links followed) is handed to QSettings.
     const QFileInfo file(fileName_);
@@ -49,11 +99,12 @@ SettingsStore::SettingsStore() : fileName_(UserStoreFile()) {
     settings_->setAtomicSyncRequired(true);
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() { Flush(); }
 
 QString SettingsStore::GetSetting(const QString& section, const QString& key,
                                   const QString& fallback) const {
     const QString fullKey = FullKey(section, key);
+    if (const auto kept = pending_.constFind(fullKey); kept != pending_.cend()) return *kept;
     if (const auto kept = unstored_.constFind(fullKey); kept != unstored_.cend()) return *kept;
     if (!settings_) return fallback;
     const QVariant value = settings_->value(fullKey);
@@ -65,16 +116,28 @@ QString SettingsStore::GetSetting(const QString& section, const QString& key,
 }
 
 void SettingsStore::SaveSetting(const QString& section, const QString& key, const QString& value) {
-    // Handed to QSettings, a value would be written behind a lock that can never be taken.
+    // Values reach QSettings only once its lock is known to be takeable (see Flush): QSettings
+    // holding unwritten values would wait for the lock when synced, destroyed or opened again.
     if (!settings_ || !LockPathUsable(fileName_)) {
         unstored_.insert(FullKey(section, key), value);
         return;
     }
-    settings_->setValue(FullKey(section, key), value);
+    pending_.insert(FullKey(section, key), value);
 }
 
 void SettingsStore::Flush() {
-    if (settings_ && LockPathUsable(fileName_)) settings_->sync();
+    if (!settings_ || pending_.isEmpty()) return;
+    if (!LockCanBeTaken(fileName_)) {
+        // What was saved stays readable in memory for the rest of the run.
+        unstored_.insert(pending_);
+        pending_.clear();
+        return;
+    }
+    for (auto value = pending_.cbegin(); value != pending_.cend(); ++value) {
+        settings_->setValue(value.key(), value.value());
+    }
+    pending_.clear();
+    settings_->sync();
 }
 
 std::int32_t SettingsStore::GetWholeNumber(const QString& section, const QString& key,

@@ -15,8 +15,10 @@ namespace halvoria {
 // merges with what another program wrote meanwhile, so each program can keep its own section.
 // A store path that is there but is not a regular file (or a link to one), such as a named pipe, a
 // device or a folder, is never opened: it reads as empty and what is saved stays in memory. A
-// lock path that is no regular file (a folder, a pipe, a dangling link) leaves the file readable
-// but keeps what is saved in memory, since writing would wait for that lock forever.
+// lock path that is no regular file (a folder, a pipe, a dangling link), a lock left by a killed
+// writer that cannot be removed, or one held longer than two seconds leaves the file readable but
+// keeps what is saved in memory until the program ends, since writing would wait for that lock
+// forever. With neither XDG_CONFIG_HOME nor HOME set there is no store; standard error says so.
 class SettingsStore {
   public:
     SettingsStore();
@@ -30,7 +32,8 @@ class SettingsStore {
     // Creates or replaces the value; reaches the file at the latest at Flush().
     void SaveSetting(const QString& section, const QString& key, const QString& value);
 
-    // Writes pending changes now. A store that cannot be written keeps its old file untouched.
+    // Writes pending changes now (the destructor does too). A store that cannot be written keeps
+    // its old file untouched.
     void Flush();
 
     // Typed conveniences with the encodings of SettingValues.h; an unreadable value gives fallback.
@@ -42,13 +45,14 @@ class SettingsStore {
     void SaveBoolean(const QString& section, const QString& key, bool value);
     void SaveText(const QString& section, const QString& key, const QString& value);
 
-    // The file behind the store.
+    // The file behind the store; empty when there is none.
     QString FileName() const;
 
   private:
     QString fileName_;
     std::unique_ptr<QSettings> settings_;  // null when the path is not a regular file
     QMap<QString, QString> unstored_;      // what was saved but cannot be written
+    QMap<QString, QString> pending_;       // saved, not yet handed to QSettings
 };
 
 }  // namespace halvoria

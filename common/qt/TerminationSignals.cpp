@@ -1,11 +1,15 @@
 // A signal handler may do almost nothing, so it only writes a byte into a pipe; the event loop
-// notices the byte and closes the window like a click on Exit would.
+// notices the byte and closes the window like a click on Exit would. Should that close not end
+// the program in time (the loop stuck in a save), an alarm or a second signal ends it at once.
 #include "common/qt/TerminationSignals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QByteArray>
 #include <QDialog>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -20,7 +24,17 @@ namespace {
 
 int wakeFds[2] = {-1, -1};
 
-extern "C" void OnTerminationSignal(int) {
+// Seconds the normal close path gets after the first signal.
+constexpr unsigned kCloseGraceSeconds = 5;
+
+volatile sig_atomic_t signalled = 0;
+
+extern "C" void OnCloseOverdue(int) { _exit(128 + signalled); }
+
+extern "C" void OnTerminationSignal(int signal) {
+    if (signalled != 0) _exit(128 + signal);
+    signalled = signal;
+    alarm(kCloseGraceSeconds);
     const int saved = errno;
     const char byte = 1;
     // A full pipe already holds a wake-up; losing this byte loses nothing.
@@ -44,9 +58,37 @@ void CloseWhenNoBoxIsOpen(const QPointer<QWidget>& window) {
     window->close();
 }
 
+// X tells the program with DestroyNotify when another client destroys its window (xdotool
+// windowclose, a failing window manager); Qt would run on with no window to close.
+class DestroyedWindowFilter final : public QAbstractNativeEventFilter {
+  public:
+    explicit DestroyedWindowFilter(QWidget& window) : window_(&window) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !window_) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (!window_->testAttribute(Qt::WA_WState_Created) ||
+            destroyed->window != static_cast<xcb_window_t>(window_->winId())) {
+            return false;
+        }
+        // Closed from the event loop, not from inside the platform's event dispatch.
+        QTimer::singleShot(0, window_, [target = window_] { CloseWhenNoBoxIsOpen(target); });
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 void CloseOnTerminationSignals(QWidget& window) {
+    // Lives as long as the application, which may outlast the window.
+    static auto* const destroyedWindow = new DestroyedWindowFilter(window);
+    QCoreApplication::instance()->installNativeEventFilter(destroyedWindow);
+
     if (wakeFds[0] < 0 && pipe2(wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
         wakeFds[0] = wakeFds[1] = -1;
         return;
@@ -65,6 +107,8 @@ void CloseOnTerminationSignals(QWidget& window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    action.sa_handler = OnCloseOverdue;
+    sigaction(SIGALRM, &action, nullptr);
 }
 
 }  // namespace halvoria

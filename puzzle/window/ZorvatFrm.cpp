@@ -9,12 +9,12 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <utility>
@@ -305,23 +305,40 @@ int ZorvatFrm::AddPictureItem(const QString& name, const QString& folder) {
 }
 
 bool ZorvatFrm::LoadPuzzlePicture() {
-    if (!pictureName_.isEmpty()) {
-        QString path;
-        for (std::size_t i = 1; i < pictureFiles_.size(); ++i) {
-            if (pictureFiles_[i] == pictureName_) path = pictureFolders_[i] + pictureName_;
-        }
-        // A photo larger than the built-in picture is decoded to fit the board, so every panel
-        // can be seen and pressed; smaller pictures keep their own size.
-        const QImage picture =
-            path.isEmpty() ? QImage() : halvoria::LoadPicture(path, picDefault_->Picture().size());
-        if (!picture.isNull()) {
-            picSurface_->SetPicture(picture);
-            return true;
-        }
-        pictureName_.clear();
-    }
+    pictureRequests_.Cancel();
+    // The built-in picture stands in until the named one is decoded, or for good.
     picSurface_->AssignPictureFrom(*picDefault_);
-    return false;
+    if (pictureName_.isEmpty()) return false;
+    QString path;
+    for (std::size_t i = 1; i < pictureFiles_.size(); ++i) {
+        if (pictureFiles_[i] == pictureName_) path = pictureFolders_[i] + pictureName_;
+    }
+    if (path.isEmpty()) {
+        pictureName_.clear();
+        return false;
+    }
+    // A photo larger than the built-in picture is decoded to fit the board, so every panel can be
+    // seen and pressed; smaller pictures keep their own size. A result that comes within the wait
+    // is shown before this returns.
+    pictureRequests_.Request(
+        path, picDefault_->Picture().size(), environment_.pictureWait,
+        [this](const halvoria::LoadedPicture& loaded) { PuzzlePictureDecoded(loaded); });
+    return !pictureName_.isEmpty();
+}
+
+void ZorvatFrm::PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded) {
+    if (loaded.picture.isNull()) {
+        pictureName_.clear();
+        MarkPicture(0);
+    } else {
+        picSurface_->SetPicture(loaded.picture);
+    }
+    picSuc_->SetPicture(picSurface_->Picture());
+    if (!game_.playing) ShowWholePicture();
+    if (startWhenPictureReady_) {
+        startWhenPictureReady_ = false;
+        Game_Start_Click();
+    }
 }
 
 void ZorvatFrm::MarkPicture(int index) {
@@ -346,6 +363,11 @@ void ZorvatFrm::closeEvent(QCloseEvent* event) {
 // --- Menu commands -------------------------------------------------------------------------
 
 void ZorvatFrm::Game_Start_Click() {
+    // A game is dealt on the chosen picture: while it decodes, the start waits for it.
+    if (pictureRequests_.Pending()) {
+        startWhenPictureReady_ = true;
+        return;
+    }
     game_.Game_Start_Click();
     halvoria::BoardChanged(pic_);
 }
@@ -403,7 +425,7 @@ void ZorvatFrm::PicAdd_Click() {
         environment_.chooseFile ? environment_.chooseFile() : ChoosePictureFile(this);
     if (chosen.isEmpty()) return;
     const QFileInfo source(chosen);
-    if (!source.isFile()) return;
+    if (!source.exists()) return;
 
     // A picture the menu already lists from its own file is chosen as it is.
     const QString canonical = source.canonicalFilePath();
@@ -415,23 +437,58 @@ void ZorvatFrm::PicAdd_Click() {
     }
     if (!menu_.PicAdd->isEnabled()) return;
 
-    const QString name = CopyIntoPlayerFolder(chosen);
-    if (name.isEmpty()) return;
+    const char* refusal = nullptr;
+    const QString name = CopyIntoPlayerFolder(chosen, refusal);
+    if (name.isEmpty()) {
+        const QString text = QString::fromUtf8(kPictureNotAddedText)
+                                 .arg(source.fileName(), QString::fromUtf8(refusal));
+        MsgBox(text.toStdString(), halvoria::kMsgBoxInformationOk, kWindowTitle);
+        return;
+    }
     PicName_Click(AddPictureItem(name, playerPictureFolder_));
 }
 
-QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file) {
+namespace {
+
+// Longest file name the folder takes, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+
+// "photo (2).jpg", with the name shortened where the number would take it over the limit.
+QString NumberedName(const QFileInfo& source, int number) {
+    QString base = source.completeBaseName();
+    const QString tail = QStringLiteral(" (%1).").arg(number) + source.suffix();
+    while (!base.isEmpty() && QFile::encodeName(base + tail).size() > kMaxFileNameBytes) {
+        base.chop(base.size() >= 2 && base.back().isLowSurrogate() ? 2 : 1);
+    }
+    return base + tail;
+}
+
+}  // namespace
+
+QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file, const char*& refusal) {
     const QFileInfo source(file);
-    // Only a file that the menu would list again at the next start, and that holds a picture
-    // Qt can read, is copied; anything else changes nothing.
-    if (playerPictureFolder_.isEmpty() || source.fileName().startsWith(u'.') ||
-        !halvoria::IsPictureFileName(source.fileName())) {
+    // Only a file that the menu would list again at the next start, and that the game's own
+    // loader reads within its limits, is copied; the file is read once (its size checked first),
+    // and exactly the bytes checked are written.
+    refusal = kPictureNotAPictureReason;
+    if (source.fileName().startsWith(u'.') || !halvoria::IsPictureFileName(source.fileName())) {
         return QString();
     }
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) return QString();
-    if (!QDir().mkpath(playerPictureFolder_)) return QString();
+    QByteArray contents;
+    switch (halvoria::ReadPicture(file, picDefault_->Picture().size(), &contents).fault) {
+        case halvoria::PictureFault::kNone:
+            break;
+        case halvoria::PictureFault::kTooLarge:
+            refusal = kPictureTooLargeReason;
+            return QString();
+        case halvoria::PictureFault::kDamaged:
+            refusal = kPictureDamagedReason;
+            return QString();
+        case halvoria::PictureFault::kNotAPicture:
+            return QString();
+    }
+    refusal = kPictureNotSavedReason;
+    if (playerPictureFolder_.isEmpty() || !QDir().mkpath(playerPictureFolder_)) return QString();
 
     // A name taken in either folder gets a number: "photo (2).jpg".
     const auto taken = [this](const QString& name) {
@@ -440,10 +497,15 @@ QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file) {
                std::find(pictureFiles_.begin(), pictureFiles_.end(), name) != pictureFiles_.end();
     };
     QString name = source.fileName();
-    for (int number = 2; taken(name); ++number) {
-        name = source.completeBaseName() + QStringLiteral(" (%1).").arg(number) + source.suffix();
+    for (int number = 2; taken(name); ++number) name = NumberedName(source, number);
+
+    // Written whole under a temporary name and renamed, so no half copy is ever listed.
+    QSaveFile copy(playerPictureFolder_ + name);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(contents) != contents.size() ||
+        !copy.commit()) {
+        return QString();
     }
-    if (!QFile::copy(file, playerPictureFolder_ + name)) return QString();
+    refusal = nullptr;
     return name;
 }
 

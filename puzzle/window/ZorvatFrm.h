@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "common/core/MusicLoop.h"
 #include "common/qt/AccessibleBoard.h"
 #include "common/qt/GameHost.h"
+#include "common/qt/PictureLoader.h"
+#include "common/qt/PictureRequests.h"
 #include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BestScoreTable.h"
 #include "puzzle/engine/PuzzleGame.h"
@@ -44,12 +47,21 @@ struct ZorvatEnvironment : halvoria::HostEnvironment {
     // The picture file chosen to add to the menu; an empty text when the choice was cancelled.
     // Empty: the desktop's file dialog.
     std::function<QString()> chooseFile;
+    // How long the window waits for a chosen or stored picture to decode before it goes on with
+    // the built-in picture shown meanwhile: one frame. Tests wait until it is decoded.
+    std::chrono::milliseconds pictureWait{16};
 };
 
 // Texts of the window's own boxes.
 inline constexpr const char* kChangePictureQuestion =
     "マス画像を変更すると現在プレー中のゲームが破棄されます。よろしいですか？";
 inline constexpr const char* kAddPictureCaption = "画像を追加...";
+// The box when a chosen file is not added: %1 is the file's name, %2 one of the reasons below.
+inline constexpr const char* kPictureNotAddedText = "%1 は追加できませんでした。\r\n%2";
+inline constexpr const char* kPictureTooLargeReason = "画像が大きすぎます。";
+inline constexpr const char* kPictureNotAPictureReason = "BMP、JPEG、PNG の画像ではありません。";
+inline constexpr const char* kPictureDamagedReason = "画像が壊れています。";
+inline constexpr const char* kPictureNotSavedReason = "画像フォルダーに保存できませんでした。";
 inline constexpr const char* kAboutText = "Mirelda    Phase 1.1\r\n\r\nCopyright (C) 2026 Halvoria";
 
 class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::BoardReader {
@@ -162,15 +174,20 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void BuildMenus();
     void Form_Load();
     void Form_QueryUnload();
-    // Puts the picture of pictureName_ into PicSurface; a file that cannot be read gives the
-    // built-in picture and empties pictureName_. Answers whether the named file was used.
+    // Puts the picture of pictureName_ into PicSurface, decoded on a worker thread; until it is
+    // ready (at most pictureWait) the built-in picture stands in. A file that cannot be read gives
+    // the built-in picture and empties pictureName_. Answers whether the named file is used, or
+    // still decoding.
     bool LoadPuzzlePicture();
+    // The decoded picture of the latest request: shown, or the built-in one marked instead; a
+    // game asked for meanwhile starts now.
+    void PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded);
     void MarkPicture(int index);
     // Adds a menu item for a listed picture file found in folder; answers its index.
     int AddPictureItem(const QString& name, const QString& folder);
     // Copies file into the player's picture folder under a name no listed picture has; answers
     // the new name, or an empty text when it could not be copied.
-    QString CopyIntoPlayerFolder(const QString& file);
+    QString CopyIntoPlayerFolder(const QString& file, const char*& refusal);
     void SetSoundMarks(bool onChecked, bool offChecked);
     void SetMusicMarks(bool onChecked, bool offChecked);
 
@@ -202,6 +219,9 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
 
     std::unique_ptr<halvoria::MoveSound> moveSound_;
     PuzzleGame game_;
+    bool startWhenPictureReady_ = false;
+    // Last, so that it goes first and no decoded picture arrives at a window being destroyed.
+    halvoria::PictureRequests pictureRequests_;
 };
 
 }  // namespace zorvat

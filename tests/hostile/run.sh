@@ -15,6 +15,7 @@ TABLE=(
     row_odd_folder_name        # space, quote, "&" and Japanese in the program folder
     row_unlistable_folder      # a program folder that nobody may list
     row_bad_pictures           # empty, truncated, oversized, mislabelled pictures, a folder y.jpg
+    row_crafted_pictures       # pictures crafted to freeze or bloat a decoder, stored and chosen
     row_many_pictures          # 150 pictures, the menu holds 100
     row_picture_removed        # a picture deleted between start-up and being chosen
     row_config_missing         # XDG_CONFIG_HOME names a folder that does not exist
@@ -22,6 +23,8 @@ TABLE=(
     row_store_is_folder        # the store's path is a folder
     row_store_is_pipe          # the store's path is a named pipe
     row_lock_unusable          # the store's lock path is a folder or a named pipe
+    row_stale_lock             # a killed writer's lock in a folder where it cannot be removed
+    row_no_home                # neither HOME nor XDG_CONFIG_HOME set
     row_store_garbage          # text and binary junk around the sections
     row_store_huge             # a 10 MB store
     row_store_bad_values       # every key holding letters, nothing, or 99999999999
@@ -33,6 +36,7 @@ TABLE=(
     row_two_copies             # two copies of one program, closed in both orders
     row_kill_while_closing     # SIGKILL at random moments while closing
     row_terminated             # SIGTERM, SIGINT, SIGHUP during a game with music and over a box
+    row_window_destroyed       # the window destroyed by another client (xdotool windowclose)
 )
 
 # --- Helpers ---------------------------------------------------------------------------------
@@ -750,6 +754,87 @@ row_terminated() {
         expect_kept Mirelda
         echo "note: SIG$sig closed both programs normally"
     done
+}
+
+row_crafted_pictures() {
+    local folder name why
+    folder=$(make_program_folder "$zorvat")
+    "${MAKE_CRAFTED_PICTURES:?the generator of crafted pictures}" "$folder" >"$E2E_TMP/crafted.txt" ||
+        fail "the crafted pictures could not be made"
+    # Each stored as the picture: the window comes up with the built-in picture, plays and closes.
+    while IFS=$'\t' read -r name why; do
+        seed_for_zorvat "Picture=$name"
+        zorvat_session "$folder/Zorvat"
+        expect_zorvat_keys
+        expect_value Mirelda Picture ""
+        expect_kept Colvane
+        echo "note: $name ($why) fell back to the built-in picture"
+    done <"$E2E_TMP/crafted.txt"
+}
+
+# A lock left by a writer killed while saving, in a settings folder the player may not write
+# (read-only, or sticky and someone else's): the games play, close at once with status 0 and
+# leave the store and the lock as they were.
+row_stale_lock() {
+    local folder mode before lock ended
+    folder=$(both_programs)
+    chmod 755 "$folder"
+    sh -c 'echo $$' >"$E2E_TMP/ended.pid"
+    ended=$(cat "$E2E_TMP/ended.pid")
+    for mode in 555 1777; do
+        chmod 755 "$XDG_CONFIG_HOME" 2>/dev/null || true
+        seed_store
+        chmod 666 "$(ini)"
+        printf '%s\nZorvat\n\n' "$ended" >"$(ini).lock"
+        chmod "$mode" "$XDG_CONFIG_HOME"
+        before=$(md5sum <"$(ini)")
+        lock=$(md5sum <"$(ini).lock")
+        AS_NOBODY=1 zorvat_session "$folder/Zorvat"
+        AS_NOBODY=1 quendle_session "$folder/Quendle"
+        [ "$(md5sum <"$(ini)")" == "$before" ] || fail "the store was changed (folder mode $mode)"
+        [ "$(md5sum <"$(ini).lock")" == "$lock" ] || fail "the lock was changed (folder mode $mode)"
+        echo "note: folder mode $mode: both closed at once, nothing written"
+    done
+    chmod 755 "$XDG_CONFIG_HOME"
+}
+
+# No HOME and no XDG_CONFIG_HOME: no store at all, said once on standard error, nothing made in
+# the root folder (Qt's home would be "/").
+row_no_home() {
+    local folder program had_config=0
+    folder=$(both_programs)
+    [ -e /.config ] && had_config=1
+    for program in Zorvat Quendle; do
+        launch env -u HOME -u XDG_CONFIG_HOME "$folder/$program"
+        PID=$E2E_LAST_PID
+        WIN=$(find_window "$(title_of "$folder/$program")")
+        focus_window "$WIN"
+        if [ "$program" == Zorvat ]; then menu_height 433; play_zorvat; else menu_height 293; play_quendle; fi
+        close_program
+        grep -q "settings are not stored" "$E2E_TMP/program.log" || fail "$program did not say that nothing is stored"
+        [ "$had_config" -eq 1 ] || [ ! -e /.config ] || fail "$program made /.config"
+    done
+}
+
+# Another client destroys the window: the program closes as on Exit, writing its settings.
+row_window_destroyed() {
+    local folder
+    folder=$(both_programs)
+    seed_for_zorvat Music=True
+    open_program "$folder/Zorvat"
+    menu_height 433
+    play_zorvat
+    xdotool windowclose "$WIN"
+    expect_clean_exit "$PID"
+    expect_zorvat_keys
+    expect_kept Colvane
+    seed_for_quendle Hiscore=7
+    open_program "$folder/Quendle"
+    menu_height 293
+    xdotool windowclose "$WIN"
+    expect_clean_exit "$PID"
+    expect_value Colvane Hiscore 7
+    expect_kept Mirelda
 }
 
 # --- Running the table -----------------------------------------------------------------------

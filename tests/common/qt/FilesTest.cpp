@@ -13,6 +13,7 @@
 
 #include "common/qt/Dir.h"
 #include "common/qt/PictureLoader.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/QtApp.h"
 
 namespace halvoria {
@@ -219,6 +220,47 @@ TEST_F(FilesTest, BadFilesGiveNoPicture) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(LoadPicture(PathOf("pipe.jpg")).isNull());
+}
+
+// Files crafted to freeze or bloat a decoder, or that never load, each refused for its reason
+// before much work is done: the scan flood was 12 s of decoding, the false 8000 × 8000 frame
+// 400 MB, the 48-megapixel progressive photo 323 MB.
+TEST_F(FilesTest, CraftedPicturesAreRefusedWithTheirReason) {
+    const auto faultOf = [](const char* why) {
+        const QString reason = QString::fromLatin1(why);
+        if (reason == "too large") return PictureFault::kTooLarge;
+        if (reason == "damaged") return PictureFault::kDamaged;
+        return PictureFault::kNotAPicture;
+    };
+    for (const halvoria::testing::CraftedPicture& crafted : halvoria::testing::CraftedPictures()) {
+        SCOPED_TRACE(crafted.name);
+        if (crafted.bytes.isEmpty()) {
+            ASSERT_TRUE(halvoria::testing::MakeSparseFile(PathOf(crafted.name),
+                                                          halvoria::testing::kSparsePictureBytes));
+        } else {
+            Write(crafted.name, crafted.bytes);
+        }
+        for (const QSize bound : {QSize(399, 399), QSize()}) {
+            const LoadedPicture loaded = ReadPicture(PathOf(crafted.name), bound);
+            EXPECT_TRUE(loaded.picture.isNull());
+            EXPECT_EQ(loaded.fault, faultOf(crafted.why)) << crafted.why;
+        }
+        QFile::remove(PathOf(crafted.name));
+    }
+    // Within the bounds, progressive and multi-scan files load as ever: ten megapixels in
+    // progressive steps, and a picture whose last scan is repeated up to the scan limit.
+    const QImage photo = halvoria::testing::Busy(3650, 2740);
+    Write("progressive-10mp.jpg", halvoria::testing::EncodePicture(photo, "JPEG", true));
+    const LoadedPicture loaded = ReadPicture(PathOf("progressive-10mp.jpg"), QSize(399, 399));
+    EXPECT_EQ(loaded.fault, PictureFault::kNone);
+    EXPECT_EQ(loaded.picture.size(), QSize(399, 299));
+    const QByteArray steps =
+        halvoria::testing::EncodePicture(halvoria::testing::Busy(64, 48), "JPEG", true);
+    // Qt writes ten scans; the repeats take the file to the limit of 100 and one past it.
+    Write("many-scans.jpg", halvoria::testing::WithRepeatedLastScan(steps, 90));
+    Write("too-many-scans.jpg", halvoria::testing::WithRepeatedLastScan(steps, 91));
+    EXPECT_EQ(ReadPicture(PathOf("too-many-scans.jpg")).fault, PictureFault::kTooLarge);
+    EXPECT_NE(ReadPicture(PathOf("many-scans.jpg")).fault, PictureFault::kTooLarge);
 }
 
 // Four flat quarters, red, green, blue and yellow from the top left, so orientation and scaling

@@ -19,6 +19,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "common/qt/SettingsStore.h"
 
@@ -512,6 +513,108 @@ TEST_F(SettingsStoreTest, LockPathThatIsNoRegularFileLeavesTheFileReadOnly) {
     QFile::remove(lockFile);
     EXPECT_EQ(RunWriter({"set", "Mirelda", "PanelSize", "8"}).exitCode, 0);
     EXPECT_EQ(RunWriter({"get", "Mirelda", "PanelSize", "4"}).output, "8");
+}
+
+// A lock left by a killed writer in a folder where the writer may not remove it: QLockFile would
+// retry for ever. The writer gives up on the store within the lock wait and ends; the file and
+// the lock stay as they were.
+TEST_F(SettingsStoreTest, StaleLockThatCannotBeRemovedLeavesTheStoreReadOnly) {
+    const QString lockFile = StoreFile() + ".lock";
+    const QByteArray stored = "[Colvane]\nHiscore=123\n";
+    // A process that has ended owned the lock.
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForStarted(60000));
+    const QByteArray staleLock = QByteArray::number(ended.processId()) + "\nsettings_writer\n\n";
+    ASSERT_TRUE(ended.waitForFinished(60000));
+    const struct {
+        const char* name;
+        mode_t folderMode;
+    } cases[] = {
+        {"read-only folder", 0555},
+        {"sticky folder that is someone else's", 01777},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0);
+        for (const auto& [path, bytes] : {std::pair{StoreFile(), stored}, {lockFile, staleLock}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        // The store itself is the writer's to write; only the lock is in the way.
+        ASSERT_TRUE(QFile::setPermissions(StoreFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                           QFile::ReadOther | QFile::WriteOther));
+        ASSERT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), c.folderMode), 0);
+
+        // The lock wait is two seconds; ten leave room for a busy machine, where before the
+        // writer never ended.
+        QElapsedTimer clock;
+        clock.start();
+        const WriterRun set = RunWriter({"--as-nobody", "set", "Colvane", "Hiscore", "999"}, 10000);
+        const qint64 tookMs = clock.elapsed();
+        ASSERT_EQ(chmod(QFile::encodeName(folder_.path()).constData(), 0755), 0);
+
+        EXPECT_EQ(set.exitCode, 0) << "the writer did not end in 10 s";
+        EXPECT_LT(tookMs, 10000);
+        EXPECT_EQ(FileBytes(), stored);
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lock.readAll(), staleLock);
+    }
+    // Where the lock can be removed, the next writer takes it over and saves.
+    EXPECT_EQ(RunWriter({"set", "Colvane", "Hiscore", "456"}).exitCode, 0);
+    EXPECT_EQ(ParseIni(FileBytes()).value("Colvane/Hiscore"), "456");
+}
+
+// Where the store lives: XDG_CONFIG_HOME when absolute, otherwise HOME/.config; a relative
+// XDG_CONFIG_HOME counts as unset, and with no folder at all there is no store.
+TEST_F(SettingsStoreTest, StoreFolderFollowsTheBaseDirectoryRules) {
+    const QByteArray savedHome = qgetenv("HOME");
+    const QString home = folder_.path() + "/home";
+    const struct {
+        const char* name;
+        const char* configHome;  // null: unset
+        QString homeValue;       // empty: unset
+        QString expected;
+    } cases[] = {
+        {"absolute XDG_CONFIG_HOME", "/somewhere/config", home, "/somewhere/config/Halvoria.ini"},
+        {"relative XDG_CONFIG_HOME", "config", home, home + "/.config/Halvoria.ini"},
+        {"XDG_CONFIG_HOME unset", nullptr, home, home + "/.config/Halvoria.ini"},
+        {"both unset", nullptr, QString(), QString()},
+        {"relative XDG_CONFIG_HOME, HOME unset", "config", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.configHome != nullptr) {
+            qputenv("XDG_CONFIG_HOME", c.configHome);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        if (c.homeValue.isEmpty()) {
+            qunsetenv("HOME");
+        } else {
+            qputenv("HOME", c.homeValue.toLocal8Bit());
+        }
+        EXPECT_EQ(SettingsStore().FileName(), c.expected);
+    }
+    qputenv("HOME", savedHome);
+
+    // With no folder a program keeps its settings in memory and says so once.
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("HOME");
+    environment.remove("XDG_CONFIG_HOME");
+    writer.setProcessEnvironment(environment);
+    writer.setWorkingDirectory(folder_.path());
+    writer.start(SETTINGS_WRITER, {"set", "Colvane", "Hiscore", "1"});
+    ASSERT_TRUE(writer.waitForFinished(20000));
+    EXPECT_EQ(writer.exitCode(), 0);
+    const QByteArray said = writer.readAllStandardError();
+    EXPECT_TRUE(said.contains("settings are not stored")) << said.toStdString();
+    EXPECT_EQ(said.count("settings are not stored"), 1);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 TEST_F(SettingsStoreTest, LinkToARegularFileIsReadAndWritten) {

@@ -1,10 +1,14 @@
 // The player's own pictures: the folder beside the program folder's pictures, adding a picture from
 // anywhere through the file dialog, and large photos fitted to the board.
+#include <QBuffer>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include "WindowFixture.h"
+#include "common/core/MsgBoxCodes.h"
 #include "common/qt/ImageView.h"
 #include "common/qt/LineArray.h"
+#include "tests/support/CraftedPictures.h"
 
 namespace zorvat::testing {
 namespace {
@@ -12,6 +16,13 @@ namespace {
 // A photo stand-in.
 QImage Photo(int width, int height) {
     return TellTalePicture(width, height, [](int, int) { return 60; });
+}
+
+// The box that says a chosen file was not added, and why.
+Box NotAddedBox(const QString& name, const char* reason) {
+    return Box{
+        QString::fromUtf8(kPictureNotAddedText).arg(name, QString::fromUtf8(reason)).toStdString(),
+        halvoria::kMsgBoxInformationOk, "Mirelda"};
 }
 
 class PlayerPicturesTest : public WindowTest {
@@ -79,18 +90,30 @@ TEST_F(PlayerPicturesTest, AddedPhotoIsCopiedChosenStoredAndChosenAgainAfterARes
     const std::vector<std::string> before = Captions(window.Menu().MassPic);
     const QStringList filesBefore = PlayerFiles();
 
-    // Cancelling, a file that is no picture, and one the menu would not list change nothing.
-    for (const QString& chosen :
-         {QString(), text, Elsewhere("picture.gif"), Elsewhere("gone.jpg")}) {
-        if (!chosen.isEmpty()) chosenFiles = {chosen};
+    // Cancelling and a file gone meanwhile change nothing; a file that is no picture, or whose
+    // name the menu would not list, changes nothing either and the box says why.
+    const struct {
+        QString chosen;
+        std::vector<Box> boxes;
+    } refused[] = {
+        {QString(), {}},
+        {text, {NotAddedBox("notes.jpg", kPictureNotAPictureReason)}},
+        {Elsewhere("picture.gif"), {NotAddedBox("picture.gif", kPictureNotAPictureReason)}},
+        {Elsewhere("gone.jpg"), {}},
+    };
+    for (const auto& c : refused) {
+        if (!c.chosen.isEmpty()) chosenFiles = {c.chosen};
+        boxes.clear();
         window.Menu().PicAdd->trigger();
         EXPECT_TRUE(chosenFiles.empty());
-        EXPECT_EQ(Captions(window.Menu().MassPic), before) << chosen.toStdString();
-        EXPECT_EQ(PlayerFiles(), filesBefore) << chosen.toStdString();
-        EXPECT_EQ(window.PictureName(), "") << chosen.toStdString();
+        EXPECT_EQ(boxes, c.boxes) << c.chosen.toStdString();
+        EXPECT_EQ(Captions(window.Menu().MassPic), before) << c.chosen.toStdString();
+        EXPECT_EQ(PlayerFiles(), filesBefore) << c.chosen.toStdString();
+        EXPECT_EQ(window.PictureName(), "") << c.chosen.toStdString();
         EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"デフォルト"});
     }
     EXPECT_EQ(fileDialogs, 4);
+    boxes.clear();
 
     struct Step {
         QString chosen;
@@ -197,10 +220,109 @@ TEST_F(PlayerPicturesTest, AFolderThatCannotBeMadeChangesNothing) {
     chosenFiles = {photo};
     window.Menu().PicAdd->trigger();
     EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(boxes, std::vector<Box>{NotAddedBox("photo.png", kPictureNotSavedReason)});
     EXPECT_EQ(Captions(window.Menu().MassPic), before);
     EXPECT_EQ(window.PictureName(), "");
     EXPECT_TRUE(window.Menu().PicName[0]->isChecked());
     QFile::remove(PlayerPictures().chopped(1));
+}
+
+// Files that the game could never show: each is refused with a box that says why, before a byte
+// is copied (the 2 GB sparse file included), and the menu gains nothing.
+TEST_F(PlayerPicturesTest, FilesThatWouldNeverLoadAreRefusedWithABox) {
+    ZorvatFrm& window = Open();
+    const std::vector<std::string> before = Captions(window.Menu().MassPic);
+    const QStringList filesBefore = PlayerFiles();
+    const auto reasonOf = [](const char* why) {
+        const std::string reason = why;
+        if (reason == "too large") return kPictureTooLargeReason;
+        if (reason == "damaged") return kPictureDamagedReason;
+        return kPictureNotAPictureReason;
+    };
+    for (const halvoria::testing::CraftedPicture& crafted :
+         halvoria::testing::CraftedPictures(false)) {
+        SCOPED_TRACE(crafted.name);
+        const QString path = Elsewhere(crafted.name);
+        if (crafted.bytes.isEmpty()) {
+            ASSERT_TRUE(
+                halvoria::testing::MakeSparseFile(path, halvoria::testing::kSparsePictureBytes));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(crafted.bytes);
+        }
+        boxes.clear();
+        chosenFiles = {path};
+        window.Menu().PicAdd->trigger();
+        EXPECT_EQ(boxes, std::vector<Box>{NotAddedBox(crafted.name, reasonOf(crafted.why))});
+        EXPECT_EQ(Captions(window.Menu().MassPic), before);
+        EXPECT_EQ(PlayerFiles(), filesBefore);
+        EXPECT_EQ(window.PictureName(), "");
+        QFile::remove(path);
+    }
+}
+
+// A name so long that its numbered copy would pass the 255 bytes a file name may have is
+// shortened to fit, and the picture is added.
+TEST_F(PlayerPicturesTest, LongNameIsShortenedForItsNumber) {
+    // 83 three-byte letters and ".png": 253 bytes, the numbered name would be 257.
+    const QString longName = QString(83, QChar(u'画')) + ".png";
+    ASSERT_EQ(QFile::encodeName(longName).size(), 253);
+    ASSERT_TRUE(Photo(30, 30).save(PlayerPictures() + longName));
+    const QString photo = Elsewhere(longName);
+    ASSERT_TRUE(Photo(40, 40).save(photo));
+    ZorvatFrm& window = Open();
+    chosenFiles = {photo};
+    window.Menu().PicAdd->trigger();
+    const QString expected = QString(82, QChar(u'画')) + " (2).png";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(window.PictureName(), expected);
+    EXPECT_LE(QFile::encodeName(window.PictureName()).size(), 255);
+    EXPECT_TRUE(QFileInfo(PlayerPictures() + expected).isFile());
+    EXPECT_EQ(window.PicBox().Image().size(), QSize(40, 40));
+}
+
+// With no wait at all every picture is decoded off the window's thread: the stored one appears
+// once ready, a game asked for meanwhile starts on it, the picture of a choice replaced before it
+// came is dropped, and a file that fails falls back to the built-in picture.
+TEST_F(PlayerPicturesTest, PicturesDecodeOffTheWindowsThread) {
+    pictureWait = std::chrono::milliseconds(0);
+    ASSERT_TRUE(Photo(2400, 1800).save(PlayerPictures() + "large.jpg", "JPEG", 90));
+    {
+        QFile file(PlayerPictures() + "cut.jpg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Photo(300, 300).save(&buffer, "JPEG");
+        file.write(bytes.left(bytes.size() / 2) + QByteArray("\xFF\xD9", 2));
+    }
+    Store({{"Picture", "own.jpg"}});
+    ZorvatFrm& window = Open();
+    Key(Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Game().playing; }, 60000));
+    EXPECT_EQ(window.PicSurfaceBox().Picture().size(), QSize(50, 20));
+    EXPECT_EQ(window.PictureName(), "own.jpg");
+    answers = {6};
+    Key(Qt::Key_F3);
+    ASSERT_FALSE(window.Game().playing);
+
+    // Items: デフォルト, b.bmp, k.png, cut.jpg, large.jpg, own.jpg.
+    ASSERT_EQ(window.PictureFiles()[4], "large.jpg");
+    window.Menu().PicName[4]->trigger();
+    window.Menu().PicName[2]->trigger();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return window.PicBox().Image().size() == QSize(40, 30); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.PictureName(), "k.png");
+    EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"k.png"});
+    EXPECT_EQ(window.PicBox().Image().size(), QSize(40, 30));
+
+    window.Menu().PicName[3]->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.PictureName().isEmpty(); }, 60000));
+    EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"デフォルト"});
+    EXPECT_EQ(FirstDifference(window.PicBox().Image(), window.PicDefaultBox().Picture()), "");
 }
 
 TEST_F(PlayerPicturesTest, TheMenuHoldsOneHundredPictures) {

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -133,6 +134,7 @@ class WindowTest : public ::testing::Test {
             return true;
         };
         environment.tickCount = [this] { return now; };
+        environment.pictureWait = pictureWait;
         environment.chooseFile = [this] {
             ++fileDialogs;
             if (chosenFiles.empty()) return QString();
@@ -176,6 +178,9 @@ class WindowTest : public ::testing::Test {
     std::deque<int> answers;
     std::deque<QString> chosenFiles;  // the file dialog's answers; none left: cancelled
     int fileDialogs = 0;
+    // Long enough that pictures are in place when a choice returns; a test of decoding off the
+    // window's thread sets none and waits for them.
+    std::chrono::milliseconds pictureWait = std::chrono::minutes(1);
     std::vector<std::string> commands;
     std::vector<std::string> sounds;
     std::string statusReply = "playing";

@@ -1,0 +1,45 @@
+// Pictures decoded off the window's thread: the latest request's result is handed back on the
+// window's thread, and a result whose request was replaced or cancelled is dropped.
+#pragma once
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "common/qt/PictureLoader.h"
+
+namespace halvoria {
+
+class PictureRequests : public QObject {
+    Q_OBJECT
+
+  public:
+    using Done = std::function<void(LoadedPicture)>;
+
+    explicit PictureRequests(QObject* parent = nullptr);
+    ~PictureRequests() override;
+
+    // Decodes path with ReadPicture on a worker thread; `done` runs on this object's thread with
+    // the result, unless another request or Cancel comes first. Waits up to `wait` for the result
+    // and then runs `done` at once; otherwise it runs from the event loop when the result comes.
+    void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done);
+
+    // Drops the pending request's result.
+    void Cancel();
+
+    bool Pending() const { return pending_ != 0; }
+
+  private:
+    struct Shared;
+
+    void Deliver(unsigned long long request);
+
+    std::shared_ptr<Shared> shared_;
+    unsigned long long pending_ = 0;  // the request whose result is awaited, 0 for none
+    Done done_;
+};
+
+}  // namespace halvoria
