@@ -60,10 +60,20 @@ use_private_settings() {
 # The settings file of the private settings folder.
 settings_file() { echo "$XDG_CONFIG_HOME/Halvoria.ini"; }
 
-# The value of a key in a section of the settings file; nothing when it is not there.
+# The value of one key of one section of a settings file (by default the run's own), with the
+# INI quoting of quotes and backslashes undone; nothing when it is not there.
 stored() {
-    awk -F= -v section="[$1]" -v key="$2" \
-        '/^\[/ {inside = ($0 == section)} inside && $1 == key {print $2}' "$(settings_file)"
+    local section=$1 key=$2 file=${3:-$(settings_file)}
+    awk -F= -v want="[$section]" -v key="$key" '
+        /^\[/ { inside = ($0 == want) }
+        inside && $1 == key {
+            sub(/^[^=]*=/, "")
+            if ($0 ~ /^".*"$/) $0 = substr($0, 2, length($0) - 2)
+            gsub(/\\"/, "\"")
+            gsub(/\\\\/, "\\")
+            print
+            exit
+        }' "$file"
 }
 
 # The start of a game's run: a private X server and settings, and a program folder holding a copy

@@ -47,21 +47,7 @@ COLVANE_KEEP=$'[Colvane]\nHiscore=4321\nMusic=False'
 
 ini() { echo "$XDG_CONFIG_HOME/Halvoria.ini"; }
 
-# The value of one key of one section of a settings file (empty when missing), with the INI
-# quoting of quotes and backslashes undone.
-stored() {
-    local section=$1 key=$2 file=${3:-$(ini)}
-    awk -F= -v want="[$section]" -v key="$key" '
-        /^\[/ { inside = ($0 == want) }
-        inside && $1 == key {
-            sub(/^[^=]*=/, "")
-            if ($0 ~ /^".*"$/) $0 = substr($0, 2, length($0) - 2)
-            gsub(/\\"/, "\"")
-            gsub(/\\\\/, "\\")
-            print
-            exit
-        }' "$file"
-}
+# stored SECTION KEY [FILE], the value of a key, comes from ../e2e/lib.sh.
 
 # Whether a key is present at all.
 has_key() {
