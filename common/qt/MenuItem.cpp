@@ -64,6 +64,21 @@ std::tuple<QMenu*, QAction*, QAction*> AddOnOffMenu(QMenu* parent, const QString
     return {menu, on, off};
 }
 
+std::tuple<QMenu*, QAction*, QAction*> AddMusicMenu(QMenu* parent, std::function<void()> onHandler,
+                                                    std::function<void()> offHandler) {
+    return AddOnOffMenu(parent, QStringLiteral("ミュージック"), std::move(onHandler),
+                        std::move(offHandler));
+}
+
+QAction* AddClearBestScoresItem(QMenu* menu, std::function<void()> handler) {
+    return AddMenuItem(menu, QStringLiteral("ハイスコアクリア"), QKeySequence(),
+                       std::move(handler));
+}
+
+QAction* AddAboutItem(QMenu* menu, std::function<void()> handler) {
+    return AddMenuItem(menu, QStringLiteral("About"), QKeySequence(), std::move(handler));
+}
+
 QString EscapeMnemonic(const QString& fileName) {
     QString escaped = fileName;
     escaped.replace(u'&', QStringLiteral("&&"));

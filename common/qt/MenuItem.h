@@ -21,6 +21,13 @@ std::tuple<QMenu*, QAction*, QAction*> AddOnOffMenu(QMenu* parent, const QString
                                                     std::function<void()> onHandler,
                                                     std::function<void()> offHandler);
 
+// The items both games' menus hold, each with its caption said here once: the music switch
+// (an on/off submenu "ミュージック"), "ハイスコアクリア" and "About".
+std::tuple<QMenu*, QAction*, QAction*> AddMusicMenu(QMenu* parent, std::function<void()> onHandler,
+                                                    std::function<void()> offHandler);
+QAction* AddClearBestScoresItem(QMenu* menu, std::function<void()> handler);
+QAction* AddAboutItem(QMenu* menu, std::function<void()> handler);
+
 // Doubles every "&" so a file name shown as a caption reads as written.
 QString EscapeMnemonic(const QString& fileName);
 

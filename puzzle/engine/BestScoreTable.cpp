@@ -5,15 +5,6 @@
 
 namespace zorvat {
 
-namespace {
-
-// The table's line labels of the offered sizes, in their order. The 10x10 label is written with
-// ASCII digits, unlike the full-width grid-size menu caption.
-constexpr const char* kTableLabels[kBestScoreSlots] = {"  ４×４：", "  ５×５：", "  ８×８：",
-                                                       "  10×10："};
-
-}  // namespace
-
 std::optional<int> ScoreSlot(std::int32_t panelSize) {
     for (int i = 0; i < kBestScoreSlots; ++i) {
         if (kOfferedPanelSizes[static_cast<std::size_t>(i)] == panelSize) return i + 1;
@@ -34,7 +25,7 @@ std::string BestScoreTable::TableText() const {
     std::string text = "ハイスコア：" + std::string(18, ' ') + "\r\n";
     for (int i = 0; i < kBestScoreSlots; ++i) {
         text += "\r\n";
-        text += kTableLabels[i];
+        text += kGridSizeCaptions[i].table;
         text += std::to_string(hiScores[i + 1]);
         text += "Points";
     }
@@ -45,11 +36,12 @@ void BestScoreTable::ShowHiscore_Click(const AskFn& msgBox) const {
     msgBox(TableText(), halvoria::kMsgBoxInformationOk, kWindowTitle);
 }
 
-void BestScoreTable::HiscoreClear_Click(const AskFn& msgBox) {
+bool BestScoreTable::HiscoreClear_Click(const AskFn& msgBox) {
     if (msgBox(kClearBestScoresQuestion, halvoria::kMsgBoxQuestionYesNo, kWindowTitle) !=
         halvoria::kMsgBoxYes)
-        return;
+        return false;
     for (int slot = 1; slot <= kBestScoreSlots; ++slot) hiScores[slot] = 0;
+    return true;
 }
 
 }  // namespace zorvat

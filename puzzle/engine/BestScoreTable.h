@@ -16,6 +16,20 @@ inline constexpr int kBestScoreSlots = static_cast<int>(kOfferedPanelSizes.size(
 
 std::optional<int> ScoreSlot(std::int32_t panelSize);
 
+// How each offered grid size is named, in the order of kOfferedPanelSizes: the grid-size menu's
+// caption and the label of its line in the best-score table. The 10 x 10 label is written with
+// ASCII digits, unlike the full-width menu caption.
+struct GridSizeCaption {
+    const char* menu;
+    const char* table;
+};
+inline constexpr GridSizeCaption kGridSizeCaptions[kBestScoreSlots] = {
+    {"４×４", "  ４×４："},
+    {"５×５", "  ５×５："},
+    {"８×８", "  ８×８："},
+    {"１０×１０", "  10×10："},
+};
+
 // Settings key of a slot: "HiScore1" .. "HiScore4".
 std::string BestScoreKey(int slot);
 
@@ -38,8 +52,8 @@ class BestScoreTable {
 
     // Shows the table in an information box.
     void ShowHiscore_Click(const AskFn& msgBox) const;
-    // Asks, and on Yes sets every slot to 0.
-    void HiscoreClear_Click(const AskFn& msgBox);
+    // Asks, and on Yes sets every slot to 0; answers whether it did.
+    bool HiscoreClear_Click(const AskFn& msgBox);
 };
 
 }  // namespace zorvat

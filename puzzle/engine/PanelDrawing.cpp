@@ -69,7 +69,7 @@ void PaintCellBlank(PuzzleWindowOps& ops, std::int32_t panelSize, std::int32_t x
 }
 
 void DrawAllPanels(PuzzleWindowOps& ops, std::int32_t panelSize,
-                   const std::int32_t (&board)[11][11]) {
+                   const std::int32_t (&board)[kMaxPanelSize + 1][kMaxPanelSize + 1]) {
     ops.Pic().ClearPicture();
     if (panelSize < 1 || panelSize >= static_cast<std::int32_t>(std::size(board))) return;
     const std::int32_t blank = panelSize * panelSize;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "puzzle/engine/PuzzleGame.h"
 #include "puzzle/engine/PuzzleWindowOps.h"
 
 namespace zorvat {
@@ -30,6 +31,6 @@ void PaintCellBlank(PuzzleWindowOps& ops, std::int32_t panelSize, std::int32_t x
 // Clears Pic to its background, then draws every panel of board[1..N][1..N] except the blank,
 // whose cell keeps the background.
 void DrawAllPanels(PuzzleWindowOps& ops, std::int32_t panelSize,
-                   const std::int32_t (&board)[11][11]);
+                   const std::int32_t (&board)[kMaxPanelSize + 1][kMaxPanelSize + 1]);
 
 }  // namespace zorvat

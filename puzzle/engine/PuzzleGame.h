@@ -13,6 +13,9 @@ namespace zorvat {
 // Grid sizes the board arrays can hold.
 inline constexpr std::int32_t kMinPanelSize = 2;
 inline constexpr std::int32_t kMaxPanelSize = 10;
+// The grid size and the slides per shuffle of a first start, or when the stored ones are unusable.
+inline constexpr std::int32_t kDefaultPanelSize = 4;
+inline constexpr std::int32_t kDefaultShuffleCount = 100;
 // The grid sizes the menu offers, each with a best score of its own.
 inline constexpr std::array<std::int32_t, 4> kOfferedPanelSizes = {4, 5, 8, 10};
 // Most slides one shuffle makes. The stored slide count is only a setting, and a huge one would
@@ -47,10 +50,10 @@ class PuzzleGame {
     explicit PuzzleGame(PuzzleWindowOps& ops);
 
     // Board state; both arrays are [column][row] and use indices 1..panelSize.
-    std::int32_t panelSize = 4;
-    std::int32_t shuffleCount = 100;
-    std::int32_t board[11][11] = {};
-    std::int32_t pendingBoard[11][11] = {};
+    std::int32_t panelSize = kDefaultPanelSize;
+    std::int32_t shuffleCount = kDefaultShuffleCount;
+    std::int32_t board[kMaxPanelSize + 1][kMaxPanelSize + 1] = {};
+    std::int32_t pendingBoard[kMaxPanelSize + 1][kMaxPanelSize + 1] = {};
     bool playing = false;
     std::int32_t moveCount = 0;
     std::uint32_t startTick = 0;

@@ -33,8 +33,8 @@ class PuzzleWindowOps {
     virtual void SetTimeCaption(const std::string& text) = 0;
     virtual void SetScoreCaption(const std::string& text) = 0;
 
-    // Modal box; code 64 = information + OK, 36 = question + Yes/No. Returns 6 (Yes) or 7 (No);
-    // texts are UTF-8 with CR LF line breaks.
+    // Modal box with a button-and-icon code of MsgBoxCodes.h; answers the button pressed, also
+    // one of its codes. Texts are UTF-8 with CR LF line breaks.
     virtual int MsgBox(const std::string& text, int code, const std::string& title) = 0;
 
     virtual void PlayMusic() = 0;

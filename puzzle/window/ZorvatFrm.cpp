@@ -31,7 +31,7 @@
 #include "common/qt/PictureBox.h"
 #include "common/qt/PictureLoader.h"
 #include "common/qt/ProgramFolder.h"
-#include "common/qt/SettingsStore.h"
+#include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BoardText.h"
 #include "puzzle/engine/PanelDrawing.h"
 #include "resources/pictures/BuiltinPictures.h"
@@ -46,11 +46,6 @@ constexpr const char* kTuneFile = "music.mid";
 // Client area under the menu bar, in pixels; Picture1 leaves the last column to the window.
 constexpr int kClientWidth = 626;
 constexpr int kClientHeight = 433;
-
-// The stored grid size is used when the board arrays can hold it; anything else starts at 4.
-constexpr std::int32_t kDefaultPanelSize = 4;
-
-constexpr int kMaxPictureFiles = 100;
 
 // The player's own pictures, under the desktop's data folder ($XDG_DATA_HOME).
 QString PlayersOwnPictureFolder() {
@@ -75,9 +70,21 @@ ZorvatFrm::ZorvatFrm(ZorvatEnvironment environment, QWidget* parent)
     : QMainWindow(parent),
       environment_(std::move(environment)),
       host_(*this, static_cast<const halvoria::HostEnvironment&>(environment_), kTuneFile),
+      settings_(kSection),
       game_(*this) {
     if (!environment_.playSound) environment_.playSound = halvoria::PlaySoundFile;
     if (!environment_.tickCount) environment_.tickCount = halvoria::TickCount;
+
+    settings_.BindWholeNumber(QStringLiteral("PanelSize"), game_.panelSize, kDefaultPanelSize);
+    settings_.BindBoolean(QStringLiteral("Sound"), soundOn_, true);
+    settings_.BindBoolean(QStringLiteral("Music"), game_.musicOn, true);
+    settings_.BindText(QStringLiteral("Picture"), pictureName_, QString());
+    settings_.BindWholeNumber(QStringLiteral("RefreshTimes"), game_.shuffleCount,
+                              kDefaultShuffleCount);
+    for (int slot = 1; slot <= kBestScoreSlots; ++slot) {
+        settings_.BindWholeNumber(QString::fromStdString(BestScoreKey(slot)),
+                                  hiScores_.hiScores[slot], 0);
+    }
 
     BuildControls();
     BuildMenus();
@@ -199,11 +206,10 @@ void ZorvatFrm::BuildMenus() {
 
     menu_.Setting = bar->addMenu(QStringLiteral("設定(&S)"));
     menu_.Mass = menu_.Setting->addMenu(QStringLiteral("マス数"));
-    const QString sizeCaptions[] = {QStringLiteral("４×４"), QStringLiteral("５×５"),
-                                    QStringLiteral("８×８"), QStringLiteral("１０×１０")};
     for (int i = 0; i < static_cast<int>(menu_.MassSize.size()); ++i) {
         menu_.MassSize[i] = AddMenuItem(
-            menu_.Mass, sizeCaptions[i], QKeySequence(), [this, i] { MassSize_Click(i); }, true);
+            menu_.Mass, QString::fromUtf8(kGridSizeCaptions[i].menu), QKeySequence(),
+            [this, i] { MassSize_Click(i); }, true);
     }
     menu_.MassPic = menu_.Setting->addMenu(QStringLiteral("マス画像"));
     menu_.PicName.push_back(AddMenuItem(
@@ -216,16 +222,14 @@ void ZorvatFrm::BuildMenus() {
     std::tie(menu_.SoundMenu, menu_.SoundOn, menu_.SoundOff) = halvoria::AddOnOffMenu(
         menu_.Setting, QStringLiteral("サウンド"), [this] { SoundOn_Click(); },
         [this] { SoundOff_Click(); });
-    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddOnOffMenu(
-        menu_.Setting, QStringLiteral("ミュージック"), [this] { MusicOn_Click(); },
-        [this] { MusicOff_Click(); });
+    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
+        menu_.Setting, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
     menu_.Setting->addSeparator();  // Srash2
-    menu_.HiscoreClear = AddMenuItem(menu_.Setting, QStringLiteral("ハイスコアクリア"),
-                                     QKeySequence(), [this] { HiscoreClear_Click(); });
+    menu_.HiscoreClear =
+        halvoria::AddClearBestScoresItem(menu_.Setting, [this] { HiscoreClear_Click(); });
 
     menu_.Version = bar->addMenu(QStringLiteral("バージョン(&V)"));
-    menu_.About = AddMenuItem(menu_.Version, QStringLiteral("About"), QKeySequence(),
-                              [this] { About_Click(); });
+    menu_.About = halvoria::AddAboutItem(menu_.Version, [this] { About_Click(); });
 }
 
 void ZorvatFrm::Form_Load() {
@@ -239,25 +243,15 @@ void ZorvatFrm::Form_Load() {
         yLine_->Load(i);
     }
 
-    // The stored options; a game starts from them.
-    const halvoria::SettingsStore store;
-    game_.panelSize = store.GetWholeNumber(kSection, QStringLiteral("PanelSize"), 4);
-    soundOn_ = store.GetBoolean(kSection, QStringLiteral("Sound"), true);
-    game_.musicOn = store.GetBoolean(kSection, QStringLiteral("Music"), true);
-    pictureName_ = store.GetText(kSection, QStringLiteral("Picture"), QString());
-    game_.shuffleCount = store.GetWholeNumber(kSection, QStringLiteral("RefreshTimes"), 100);
+    // The stored options and best scores; a game starts from them.
+    settings_.Load();
     // The board arrays hold 2..10 panels a side; a stored size beyond that would not fit.
     if (game_.panelSize < kMinPanelSize || game_.panelSize > kMaxPanelSize) {
         game_.panelSize = kDefaultPanelSize;
     }
     setWindowTitle(kSection);
 
-    // The best score of each offered grid size.
-    for (int index = 0; index < kBestScoreSlots; ++index) {
-        menu_.MassSize[index]->setChecked(false);
-        hiScores_.hiScores[index + 1] =
-            store.GetWholeNumber(kSection, QString::fromStdString(BestScoreKey(index + 1)), 0);
-    }
+    for (QAction* item : menu_.MassSize) item->setChecked(false);
 
     // The grid-size mark; a stored 6 or 7 marks nothing and stays as it is.
     for (std::size_t i = 0; i < kOfferedPanelSizes.size(); ++i) {
@@ -277,7 +271,7 @@ void ZorvatFrm::Form_Load() {
     const QList<halvoria::FoundPicture> files =
         halvoria::PictureFiles(QStringList{host_.AppFolder(), playerPictureFolder_});
     for (const halvoria::FoundPicture& file : files) {
-        if (static_cast<int>(pictureFiles_.size()) > kMaxPictureFiles) break;
+        if (static_cast<int>(pictureFiles_.size()) > halvoria::kMaxPictureFiles) break;
         const int index = AddPictureItem(file.name, file.folder);
         if (file.name == pictureName_) {
             found = true;
@@ -305,8 +299,8 @@ int ZorvatFrm::AddPictureItem(const QString& name, const QString& folder) {
     menu_.PicName.push_back(item);
     pictureFiles_.push_back(name);
     pictureFolders_.push_back(folder);
-    // The menu holds at most 100 pictures, as at start-up.
-    menu_.PicAdd->setEnabled(index < kMaxPictureFiles);
+    // The menu holds no more pictures than start-up lists.
+    menu_.PicAdd->setEnabled(index < halvoria::kMaxPictureFiles);
     return index;
 }
 
@@ -337,18 +331,7 @@ void ZorvatFrm::MarkPicture(int index) {
 
 void ZorvatFrm::Form_QueryUnload() {
     if (game_.musicOn && game_.playing) CloseMusic();
-
-    halvoria::SettingsStore store;
-    store.SaveWholeNumber(kSection, QStringLiteral("PanelSize"), game_.panelSize);
-    store.SaveBoolean(kSection, QStringLiteral("Sound"), soundOn_);
-    store.SaveBoolean(kSection, QStringLiteral("Music"), game_.musicOn);
-    store.SaveText(kSection, QStringLiteral("Picture"), pictureName_);
-    store.SaveWholeNumber(kSection, QStringLiteral("RefreshTimes"), game_.shuffleCount);
-    for (int slot = 1; slot <= kBestScoreSlots; ++slot) {
-        store.SaveWholeNumber(kSection, QString::fromStdString(BestScoreKey(slot)),
-                              hiScores_.hiScores[slot]);
-    }
-    store.Flush();
+    settings_.Save();
 }
 
 void ZorvatFrm::closeEvent(QCloseEvent* event) {
@@ -380,10 +363,12 @@ void ZorvatFrm::ShowHiscore_Click() {
 }
 
 void ZorvatFrm::HiscoreClear_Click() {
-    hiScores_.HiscoreClear_Click(
+    const bool cleared = hiScores_.HiscoreClear_Click(
         [this](const std::string& text, int code, const std::string& title) {
             return MsgBox(text, code, title);
         });
+    // Written at once, like a new best, so the cleared table is what the next start shows.
+    if (cleared) settings_.Save();
 }
 
 void ZorvatFrm::Game_Exit_Click() { close(); }
@@ -571,7 +556,10 @@ void ZorvatFrm::PollMusic() { host_.Music().PollMusic(); }
 void ZorvatFrm::PlayMoveSound() { moveSound_->PlayMoveSound(soundOn_); }
 
 bool ZorvatFrm::RecordBestScore(int panelSize, int score) {
-    return hiScores_.RecordBestScore(panelSize, score);
+    if (!hiScores_.RecordBestScore(panelSize, score)) return false;
+    // Written before the completion box opens: a display lost meanwhile cannot take it.
+    settings_.Save();
+    return true;
 }
 
 std::uint32_t ZorvatFrm::TickCount() { return environment_.tickCount(); }

@@ -17,6 +17,7 @@
 #include "common/core/MusicLoop.h"
 #include "common/qt/AccessibleBoard.h"
 #include "common/qt/GameHost.h"
+#include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BestScoreTable.h"
 #include "puzzle/engine/PuzzleGame.h"
 #include "puzzle/engine/PuzzleWindowOps.h"
@@ -175,6 +176,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
 
     ZorvatEnvironment environment_;
     halvoria::GameHost host_;
+    halvoria::SettingsSection settings_;
     bool soundOn_ = true;
     QString pictureName_;
     std::vector<QString> pictureFiles_;

@@ -36,10 +36,12 @@ wait_until() {
     done
 }
 
-# Starts Xvfb on a free display number and points DISPLAY at it.
+# Starts Xvfb on a free display number and points DISPLAY at it; its pid is in E2E_XVFB_PID.
 start_xvfb() {
     local fdfile="$E2E_TMP/display"
+    rm -f "$fdfile"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
+    E2E_XVFB_PID=$!
     E2E_PIDS+=($!)
     wait_until "Xvfb did not start" test -s "$fdfile"
     export DISPLAY=":$(head -n1 "$fdfile")"
@@ -53,6 +55,27 @@ use_private_settings() {
     mkdir -p "$XDG_CONFIG_HOME"
     export XDG_DATA_HOME="$E2E_TMP/data"
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+}
+
+# The settings file of the private settings folder.
+settings_file() { echo "$XDG_CONFIG_HOME/Halvoria.ini"; }
+
+# The value of a key in a section of the settings file; nothing when it is not there.
+stored() {
+    awk -F= -v section="[$1]" -v key="$2" \
+        '/^\[/ {inside = ($0 == section)} inside && $1 == key {print $2}' "$(settings_file)"
+}
+
+# The start of a game's run: a private X server and settings, and a program folder holding a copy
+# of the program; sets folder (that folder), shots (an empty folder for screenshots) and ini (the
+# settings file, not written yet).
+start_game_run() {
+    start_xvfb
+    use_private_settings
+    folder=$(make_program_folder "$1")
+    shots=$E2E_TMP/shots
+    mkdir -p "$shots"
+    ini=$(settings_file)
 }
 
 # Copies a built program, the media beside it and the media module into a new program folder;

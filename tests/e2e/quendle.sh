@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of Quendle under Xvfb: a new game, removals by real mouse clicks, a give-up
-# answered from the keyboard, Exit by F4, and the best score found in the settings file and shown
-# again by a second run.
+# answered from the keyboard, then the display lost with the game still open; the new best score
+# is found in the settings file and shown again by a second run on a new display, left by F4.
 # Usage: quendle.sh PATH/TO/Quendle
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -10,11 +10,7 @@ source "$here/lib.sh"
 E2E_TITLE=Colvane
 
 program=${1:?usage: quendle.sh PATH/TO/Quendle}
-start_xvfb
-use_private_settings
-folder=$(make_program_folder "$program")
-shots=$E2E_TMP/shots
-mkdir -p "$shots"
+start_game_run "$program"
 
 # Answers the message box that comes up next with Return (its default button); prints its id.
 answer_box() {
@@ -70,18 +66,18 @@ wait_region "$win" "$shots/given-up.png" "$board" = "$empty_board" "the board wa
 wait_region "$win" "$shots/given-up.png" "$best" != "$best_at_start" "the best score label still shows 0"
 best_after=$(region "$shots/given-up.png" "$best")
 
-focus_window "$win"
-xdotool key F4
+# The display goes away under the open window; the game ends without closing it, and the new best
+# score is in the file all the same.
+kill "$E2E_XVFB_PID"
 wait_exit "$pid"
-
-ini=$XDG_CONFIG_HOME/Halvoria.ini
 [ -f "$ini" ] || fail "no settings file written"
-hiscore=$(sed -n '/^\[Colvane\]/,/^\[/s/^Hiscore=//p' "$ini")
-music=$(sed -n '/^\[Colvane\]/,/^\[/s/^Music=//p' "$ini")
+hiscore=$(stored Colvane Hiscore)
+music=$(stored Colvane Music)
 [[ "$hiscore" =~ ^[1-9][0-9]*$ ]] || fail "stored Hiscore is '$hiscore'"
 [ "$music" == "True" ] || fail "stored Music is '$music'"
 
-# A second run shows the stored best exactly as the first run showed it after the give-up.
+# A second run, on a new display, shows the stored best exactly as the first run showed it.
+start_xvfb
 start_program "$folder/Quendle"
 pid=$E2E_LAST_PID
 win=$(find_window Colvane)

@@ -10,18 +10,8 @@ source "$here/lib.sh"
 E2E_TITLE=Mirelda
 
 program=${1:?usage: zorvat.sh PATH/TO/Zorvat}
-start_xvfb
-use_private_settings
-folder=$(make_program_folder "$program")
-shots=$E2E_TMP/shots
-mkdir -p "$shots"
-ini=$XDG_CONFIG_HOME/Halvoria.ini
+start_game_run "$program"
 printf '[Mirelda]\nRefreshTimes=0\n' >"$ini"
-
-# The value of a key of the [Mirelda] section.
-stored() {
-    awk -F= -v key="$1" '/^\[/ {inside = ($0 == "[Mirelda]")} inside && $1 == key {print $2}' "$ini"
-}
 
 start_program "$folder/Zorvat"
 pid=$E2E_LAST_PID
@@ -54,11 +44,11 @@ xdotool key F4
 wait_exit "$pid"
 
 [ -f "$ini" ] || fail "no settings file after the close"
-best=$(stored HiScore1)
+best=$(stored Mirelda HiScore1)
 # A solved board with no slides scores 1010 within the first five seconds, one point less for
 # every further ten.
 [[ "$best" =~ ^[0-9]+$ ]] || fail "HiScore1 is '$best', not a number"
 [ "$best" -ge 1000 ] && [ "$best" -le 1010 ] || fail "HiScore1 is $best, expected about 1010"
-[ "$(stored RefreshTimes)" = 0 ] || fail "RefreshTimes was not written back as 0"
-[ "$(stored PanelSize)" = 4 ] || fail "PanelSize is '$(stored PanelSize)'"
+[ "$(stored Mirelda RefreshTimes)" = 0 ] || fail "RefreshTimes was not written back as 0"
+[ "$(stored Mirelda PanelSize)" = 4 ] || fail "PanelSize is '$(stored Mirelda PanelSize)'"
 echo "ok: completed a 4x4 board, best score $best stored"

@@ -14,12 +14,7 @@ E2E_TITLE=Mirelda
 
 program=${1:?usage: zorvat_photo.sh PATH/TO/Zorvat PATH/TO/board_solver}
 solver=${2:?usage: zorvat_photo.sh PATH/TO/Zorvat PATH/TO/board_solver}
-start_xvfb
-use_private_settings
-folder=$(make_program_folder "$program")
-shots=$E2E_TMP/shots
-mkdir -p "$shots"
-ini=$XDG_CONFIG_HOME/Halvoria.ini
+start_game_run "$program"
 pictures=$XDG_DATA_HOME/halvoria/pictures
 camera=$E2E_TMP/camera
 mkdir -p "$camera"
@@ -33,10 +28,6 @@ photo="phone photo.jpg"
 printf 'XDG_PICTURES_DIR="%s"\n' "$camera" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 # Only a few slides, so the shortest solution is quick to find; ten panels a side.
 printf '[Mirelda]\nPanelSize=10\nRefreshTimes=40\nMusic=False\n' >"$ini"
-
-stored() {
-    awk -F= -v key="$1" '/^\[/ {inside = ($0 == "[Mirelda]")} inside && $1 == key {print $2}' "$ini"
-}
 
 # The red, green and blue of one pixel of a screenshot.
 pixel() {
@@ -150,9 +141,9 @@ wait_until "the board was not solved" board_equals "$solved"
 focus_window "$win"
 xdotool key F4
 wait_exit "$pid"
-[ "$(stored Picture)" = "$photo" ] || fail "Picture is '$(stored Picture)'"
-[ "$(stored PanelSize)" = 10 ] || fail "PanelSize is '$(stored PanelSize)'"
-best=$(stored HiScore4)
+[ "$(stored Mirelda Picture)" = "$photo" ] || fail "Picture is '$(stored Mirelda Picture)'"
+[ "$(stored Mirelda PanelSize)" = 10 ] || fail "PanelSize is '$(stored Mirelda PanelSize)'"
+best=$(stored Mirelda HiScore4)
 [[ "$best" =~ ^[0-9]+$ ]] && [ "$best" -gt 0 ] || fail "HiScore4 is '$best'"
 
 # Started again, the photo is still the picture, whole on the board.

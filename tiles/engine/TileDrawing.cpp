@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/core/Rounding.h"
+#include "tiles/engine/TileGame.h"
 
 namespace quendle {
 
 namespace {
-constexpr double kCellPixels = 25.0;
-constexpr double kStripPitch = 26.0;  // 25 pixels of tile and one black separator
+constexpr double kStripPitch = kCellPixels + 1;  // a tile and one black separator
 }  // namespace
 
 double WholeTwipsPerPixel(double twipsPerPixel) {
@@ -27,6 +27,16 @@ void TileCells::DrawTile(halvoria::PictureSurface& board, const halvoria::Pictur
     board.PaintPicture(strip, static_cast<float>(x * cellWidth_),
                        static_cast<float>(y * cellHeight_), cellWidth_, cellHeight_,
                        kStripPitch * kind * tpx_, 0.0, cellWidth_, cellHeight_);
+}
+
+std::optional<CellIndex> TileCells::CellAt(double x, double y) const {
+    if (!(cellWidth_ > 0.0) || !(cellHeight_ > 0.0)) return std::nullopt;
+    const double column = std::floor(x / cellWidth_);
+    const double row = std::floor(y / cellHeight_);
+    // The negated tests also turn NaN away.
+    if (!(column >= 0.0 && column < TileGame::kColumns) || !(row >= 0.0 && row < TileGame::kRows))
+        return std::nullopt;
+    return CellIndex{static_cast<int>(column), static_cast<int>(row)};
 }
 
 void TileCells::EmptyCell(halvoria::PictureSurface& board, int x, int y) const {

@@ -2,6 +2,7 @@
 #include "tiles/engine/TileGame.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/core/MsgBoxCodes.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr std::int16_t kMarked = -1;
 
 template <typename T>
-void CopyUsedCells(T (&to)[21][11], const T (&from)[21][11]) {
+void CopyUsedCells(T (&to)[TileGame::kColumns + 1][TileGame::kRows + 1],
+                   const T (&from)[TileGame::kColumns + 1][TileGame::kRows + 1]) {
     for (int x = 0; x < TileGame::kColumns; ++x)
         for (int y = 0; y < TileGame::kRows; ++y) to[x][y] = from[x][y];
 }
@@ -57,16 +59,13 @@ void TileGame::GameStart_Click() {
 }
 
 void TileGame::GamePic_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
-    const double tppx = ops_.TwipsPerPixelX();
-    const double tppy = ops_.TwipsPerPixelY();
-    if (!(tppx > 0.0) || !(tppy > 0.0)) return;
-    const double column = std::floor(static_cast<double>(x) / 25.0 / tppx);
-    const double row = std::floor(static_cast<double>(y) / 25.0 / tppy);
-    // Presses beyond the 20 x 10 cells (the picture's spare edge, or more at other densities)
-    // do nothing; the negated tests also turn NaN away.
-    if (!(column >= 0.0 && column < kColumns) || !(row >= 0.0 && row < kRows)) return;
-    const int cx = static_cast<int>(column);
-    const int cy = static_cast<int>(row);
+    // The cell is found with the cell size the board is drawn with; presses beyond the 20 x 10
+    // cells (the picture's spare edge) do nothing.
+    const std::optional<CellIndex> cell =
+        TileCells(ops_.TwipsPerPixelX(), ops_.TwipsPerPixelY()).CellAt(x, y);
+    if (!cell) return;
+    const int cx = cell->x;
+    const int cy = cell->y;
 
     if (board[cx][cy] == kEmpty) return;
     groupSize = 1;
@@ -86,10 +85,9 @@ void TileGame::GamePic_MouseDown(int /*button*/, int /*shift*/, float x, float y
 
 void TileGame::GamePic_KeyPress(int x, int y) {
     if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return;
-    const double tppx = ops_.TwipsPerPixelX();
-    const double tppy = ops_.TwipsPerPixelY();
-    GamePic_MouseDown(1, 0, static_cast<float>((x + 0.5) * 25.0 * tppx),
-                      static_cast<float>((y + 0.5) * 25.0 * tppy));
+    const TileCells cells(ops_.TwipsPerPixelX(), ops_.TwipsPerPixelY());
+    GamePic_MouseDown(1, 0, static_cast<float>(cells.CentreX(x)),
+                      static_cast<float>(cells.CentreY(y)));
 }
 
 // The same group as MarkGroup finds, searched with a stack of its own so that marked,
@@ -180,6 +178,7 @@ void TileGame::ScoreRemoval() {
     if (score > hiScore) {
         extra = "\r\n\r\nハイスコア！：" + std::to_string(score);
         hiScore = score;
+        ops_.StoreBestScore();
     }
     ShowHiScore();
     ops_.MsgBox("Congratuations! ゲームクリア" + extra, halvoria::kMsgBoxInformationOk,
@@ -188,12 +187,7 @@ void TileGame::ScoreRemoval() {
     if (musicOn) ops_.CloseMusic();
 }
 
-bool TileGame::BoardIsEmpty() const {
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
-            if (board[x][y] != kEmpty) return false;
-    return true;
-}
+bool TileGame::BoardIsEmpty() const { return TilesLeft() == 0; }
 
 void TileGame::ReturnGame_Click() {
     CopyUsedCells(pendingBoard, previousBoard);
@@ -208,13 +202,10 @@ void TileGame::GameReset_Click() {
                     kWindowTitle) != halvoria::kMsgBoxYes)
         return;
 
-    std::int32_t tilesLeft = 0;
-    for (int x = 0; x < kColumns; ++x) {
-        for (int y = 0; y < kRows; ++y) {
-            if (board[x][y] != kEmpty) ++tilesLeft;
+    const std::int32_t tilesLeft = TilesLeft();
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
             board[x][y] = pendingBoard[x][y] = previousBoard[x][y] = kEmpty;
-        }
-    }
     std::int32_t rest = kGiveUpBase - tilesLeft;
     if (rest < 0) rest = 0;
     score += rest * rest;
@@ -228,10 +219,12 @@ void TileGame::GameReset_Click() {
     givingUp_ = false;
 
     // The best is judged on the given-up game's score, whatever the queued commands did to score.
+    // It is kept before its box opens: a display lost while the box is up cannot take it.
     if (hiScore < finalScore) {
+        hiScore = finalScore;
+        ops_.StoreBestScore();
         ops_.MsgBox("ハイスコア！：" + std::to_string(finalScore) + "Points",
                     halvoria::kMsgBoxInformationOk, kWindowTitle);
-        hiScore = finalScore;
         ShowHiScore();
     }
     // A new game dealt meanwhile keeps its picture, its tune and its running state.
@@ -246,6 +239,7 @@ void TileGame::HScoreClear_Click() {
                     kWindowTitle) != halvoria::kMsgBoxYes)
         return;
     hiScore = 0;
+    ops_.StoreBestScore();
     ShowHiScore();
 }
 

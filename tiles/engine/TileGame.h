@@ -11,30 +11,29 @@ namespace quendle {
 // The window's title, which is also the title of its message boxes and its section in the store.
 inline constexpr const char* kWindowTitle = "Colvane";
 
-// The group a press on one cell would remove, found without touching the game's state.
-struct GroupPreview {
-    std::int32_t size = 0;    // 0 when the press would remove nothing
-    std::int32_t points = 0;  // size squared
-    bool member[20][10] = {};
-};
+struct GroupPreview;
 
 class TileGame {
   public:
+    static constexpr std::int32_t kEmpty = 5;
+    static constexpr int kColumns = 20;
+    static constexpr int kRows = 10;
+
     explicit TileGame(TileWindowOps& ops);
 
-    // Board layouts, [column][row]: columns 0..19 and rows 0..9 are used, column 20 and row 10
+    // Board layouts, [column][row]: columns 0..19 and rows 0..9 are used, the last column and row
     // are spare and always 0. Cells hold a tile kind 0..3 or kEmpty.
-    std::int32_t board[21][11] = {};          // the layout on the screen
-    std::int32_t pendingBoard[21][11] = {};   // the layout a move is building
-    std::int32_t previousBoard[21][11] = {};  // the layout before the last RefreshPic
-    std::int16_t marked[21][11] = {};         // group-search marks, -1 once found
+    std::int32_t board[kColumns + 1][kRows + 1] = {};         // the layout on the screen
+    std::int32_t pendingBoard[kColumns + 1][kRows + 1] = {};  // the layout a move is building
+    std::int32_t previousBoard[kColumns + 1][kRows + 1] =
+        {};  // the layout before the last RefreshPic
     std::int32_t groupSize = 0, score = 0, previousScore = 0, hiScore = 0;
     bool musicOn = true;
     bool playing = false;
 
-    static constexpr std::int32_t kEmpty = 5;
-    static constexpr int kColumns = 20;
-    static constexpr int kRows = 10;
+    // The group-search marks of the last press, -1 where its group was found; read-only, as only
+    // the press itself sets them.
+    const std::int16_t (&Marked() const)[kColumns + 1][kRows + 1] { return marked; }
 
     // The start-up state: every used cell of the three layouts empty, the spare cells 0.
     void ClearBoards();
@@ -63,6 +62,8 @@ class TileGame {
     void RefreshPic();
 
   private:
+    std::int16_t marked[kColumns + 1][kRows + 1] = {};
+
     void MarkGroup(int x, int y);
     void DropTiles();
     void ScoreRemoval();
@@ -75,6 +76,13 @@ class TileGame {
     std::uint32_t dealCount_ = 0;
     // Set while a give-up lets queued events run, so a second give-up queued meanwhile is ignored.
     bool givingUp_ = false;
+};
+
+// The group a press on one cell would remove, found without touching the game's state.
+struct GroupPreview {
+    std::int32_t size = 0;    // 0 when the press would remove nothing
+    std::int32_t points = 0;  // size squared
+    bool member[TileGame::kColumns][TileGame::kRows] = {};
 };
 
 }  // namespace quendle

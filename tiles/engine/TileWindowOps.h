@@ -23,9 +23,12 @@ class TileWindowOps {
 
     virtual void SetScoreCaption(const std::string& text) = 0;
     virtual void SetHScoreCaption(const std::string& text) = 0;
+    // The best score has just changed: a window writes it to the settings store at once, so a
+    // lost display or a killed session cannot take it. Without a store there is nothing to do.
+    virtual void StoreBestScore() {}
 
-    // Modal box; code 64 = information + OK, 36 = question + Yes/No. Returns 6 (Yes) or 7 (No);
-    // texts are UTF-8 with CR LF line breaks.
+    // Modal box with a button-and-icon code of MsgBoxCodes.h; answers the button pressed, also
+    // one of its codes. Texts are UTF-8 with CR LF line breaks.
     virtual int MsgBox(const std::string& text, int code, const std::string& title) = 0;
     // Lets the events queued so far run, then returns.
     virtual void DoEvents() = 0;

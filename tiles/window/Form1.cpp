@@ -13,7 +13,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
-#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "common/core/Twips.h"
@@ -24,8 +24,9 @@
 #include "common/qt/MsgBox.h"
 #include "common/qt/PictureBox.h"
 #include "common/qt/ProgramFolder.h"
-#include "common/qt/SettingsStore.h"
+#include "common/qt/SettingsSection.h"
 #include "resources/pictures/BuiltinPictures.h"
+#include "tiles/engine/TileDrawing.h"
 #include "tiles/engine/TileText.h"
 
 namespace quendle {
@@ -42,8 +43,6 @@ constexpr int kClientHeight = 293;
 // The score labels' text colour, red 39, green 151, blue 209.
 constexpr halvoria::Colour kScoreColour = 0x2797D1;
 
-// Cells are 25 x 25 pixels from the board's top-left corner.
-constexpr int kCellPixels = 25;
 // The group preview's wash (the background's blue, light) and the cursor's frame.
 const QColor kPreviewWash(65, 126, 202, 80);
 const QColor kPreviewEdge(65, 126, 202);
@@ -54,10 +53,12 @@ constexpr char kAboutText[] = "Colvane    Phase 1.0\r\n\r\nCopyright (C) 2026 Ha
 }  // namespace
 
 Form1::Form1(QuendleEnvironment environment, QWidget* parent)
-    : QMainWindow(parent), host_(*this, std::move(environment), kTune) {
+    : QMainWindow(parent), host_(*this, std::move(environment), kTune), settings_(kSection) {
     BuildControls();
     BuildMenus();
     game_ = std::make_unique<TileGame>(*this);
+    settings_.BindWholeNumber(QStringLiteral("Hiscore"), game_->hiScore, 0);
+    settings_.BindBoolean(QStringLiteral("Music"), game_->musicOn, true);
 
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -139,25 +140,19 @@ void Form1::BuildMenus() {
                                  [this] { GameExit_Click(); });
 
     menu_.SettingMenu = bar->addMenu(QStringLiteral("設定(&S)"));
-    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddOnOffMenu(
-        menu_.SettingMenu, QStringLiteral("ミュージック"), [this] { MusicOn_Click(); },
-        [this] { MusicOff_Click(); });
-    menu_.HScoreClear = AddMenuItem(menu_.SettingMenu, QStringLiteral("ハイスコアクリア"),
-                                    QKeySequence(), [this] { HScoreClear_Click(); });
+    std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
+        menu_.SettingMenu, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
+    menu_.HScoreClear =
+        halvoria::AddClearBestScoresItem(menu_.SettingMenu, [this] { HScoreClear_Click(); });
 
     menu_.VersionMenu = bar->addMenu(QStringLiteral("バージョン情報(&V)"));
-    menu_.About = AddMenuItem(menu_.VersionMenu, QStringLiteral("About"), QKeySequence(),
-                              [this] { About_Click(); });
+    menu_.About = halvoria::AddAboutItem(menu_.VersionMenu, [this] { About_Click(); });
 }
 
 void Form1::Form_Load() {
     setWindowTitle(kSection);
 
-    {
-        halvoria::SettingsStore store;
-        game_->hiScore = store.GetWholeNumber(kSection, QStringLiteral("Hiscore"), 0);
-        game_->musicOn = store.GetBoolean(kSection, QStringLiteral("Music"), true);
-    }
+    settings_.Load();
     hScoreLbl_->SetCaption(std::to_string(game_->hiScore));
     if (game_->musicOn) {
         menu_.MusicOn->setChecked(true);
@@ -169,12 +164,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::Form_QueryUnload() {
-    {
-        halvoria::SettingsStore store;
-        store.SaveWholeNumber(kSection, QStringLiteral("Hiscore"), game_->hiScore);
-        store.SaveBoolean(kSection, QStringLiteral("Music"), game_->musicOn);
-        store.Flush();
-    }
+    settings_.Save();
     if (game_->musicOn && game_->playing) CloseMusic();
 }
 
@@ -247,12 +237,11 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 void Form1::PointerMoved(float x, float y) {
-    const int column = static_cast<int>(std::floor(x / halvoria::kTwipsPerPixel / kCellPixels));
-    const int row = static_cast<int>(std::floor(y / halvoria::kTwipsPerPixel / kCellPixels));
-    const bool onBoard =
-        column >= 0 && column < TileGame::kColumns && row >= 0 && row < TileGame::kRows;
-    const int newX = onBoard ? column : -1;
-    const int newY = onBoard ? row : -1;
+    // The cell a press here would land in.
+    const std::optional<CellIndex> cell =
+        TileCells(TwipsPerPixelX(), TwipsPerPixelY()).CellAt(x, y);
+    const int newX = cell ? cell->x : -1;
+    const int newY = cell ? cell->y : -1;
     const bool changed = newX != pointerX_ || newY != pointerY_ || !pointerMovedLast_;
     pointerX_ = newX;
     pointerY_ = newY;
@@ -302,27 +291,30 @@ void Form1::PaintOverlay(QPainter& painter) const {
         for (int x = 0; x < TileGame::kColumns; ++x) {
             for (int y = 0; y < TileGame::kRows; ++y) {
                 if (!preview_.member[x][y]) continue;
-                const QRect cell(x * kCellPixels, y * kCellPixels, kCellPixels, kCellPixels);
+                const QRect cell = CellRect(x, y);
                 painter.fillRect(cell, kPreviewWash);
                 // An edge where the group meets a cell outside it.
                 const auto outside = [&](int nx, int ny) {
                     return nx < 0 || nx >= TileGame::kColumns || ny < 0 || ny >= TileGame::kRows ||
                            !preview_.member[nx][ny];
                 };
-                if (outside(x - 1, y)) painter.fillRect(cell.x(), cell.y(), 1, 25, kPreviewEdge);
-                if (outside(x + 1, y)) {
-                    painter.fillRect(cell.right(), cell.y(), 1, 25, kPreviewEdge);
+                if (outside(x - 1, y)) {
+                    painter.fillRect(cell.x(), cell.y(), 1, kCellPixels, kPreviewEdge);
                 }
-                if (outside(x, y - 1)) painter.fillRect(cell.x(), cell.y(), 25, 1, kPreviewEdge);
+                if (outside(x + 1, y)) {
+                    painter.fillRect(cell.right(), cell.y(), 1, kCellPixels, kPreviewEdge);
+                }
+                if (outside(x, y - 1)) {
+                    painter.fillRect(cell.x(), cell.y(), kCellPixels, 1, kPreviewEdge);
+                }
                 if (outside(x, y + 1)) {
-                    painter.fillRect(cell.x(), cell.bottom(), 25, 1, kPreviewEdge);
+                    painter.fillRect(cell.x(), cell.bottom(), kCellPixels, 1, kPreviewEdge);
                 }
             }
         }
     }
     if (cursor_.Shown()) {
-        const QRect cell(cursor_.X() * kCellPixels, cursor_.Y() * kCellPixels, kCellPixels,
-                         kCellPixels);
+        const QRect cell = CellRect(cursor_.X(), cursor_.Y());
         painter.setPen(QPen(kCursorFrame, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(1, 1, -1, -1));
@@ -358,6 +350,7 @@ void Form1::SetScoreCaption(const std::string& text) {
     UpdatePreview();
 }
 void Form1::SetHScoreCaption(const std::string& text) { hScoreLbl_->SetCaption(text); }
+void Form1::StoreBestScore() { settings_.Save(); }
 
 int Form1::MsgBox(const std::string& text, int code, const std::string& title) {
     return host_.MsgBox(text, code, title);

@@ -11,6 +11,7 @@
 
 #include "common/qt/AccessibleBoard.h"
 #include "common/qt/GameHost.h"
+#include "common/qt/SettingsSection.h"
 #include "tiles/engine/CellCursor.h"
 #include "tiles/engine/TileGame.h"
 #include "tiles/engine/TileWindowOps.h"
@@ -88,6 +89,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     double TwipsPerPixelY() override;
     void SetScoreCaption(const std::string& text) override;
     void SetHScoreCaption(const std::string& text) override;
+    void StoreBestScore() override;
     int MsgBox(const std::string& text, int code, const std::string& title) override;
     void DoEvents() override;
     void PlayMusic() override;
@@ -127,6 +129,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void SetMusicMarks(bool onChecked, bool offChecked);
 
     halvoria::GameHost host_;
+    halvoria::SettingsSection settings_;
     halvoria::PictureBox* picture1_ = nullptr;
     halvoria::PictureBox* gamePic_ = nullptr;
     halvoria::PictureBox* moneyPic_ = nullptr;

@@ -18,12 +18,6 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY
 
-# The value of a key in a section of the settings file.
-stored() {
-    awk -F= -v section="[$1]" -v key="$2" \
-        '/^\[/ {inside = ($0 == section)} inside && $1 == key {print $2}' "$ini"
-}
-
 case "$name" in
     Zorvat)
         # No shuffle: F2 deals a solved board, and a press on any panel completes it.

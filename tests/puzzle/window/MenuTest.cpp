@@ -162,6 +162,10 @@ TEST_F(MenuTest, BestScoreTableAndItsClearing) {
               "  ５×５：0Points\r\n"
               "  ８×８：0Points\r\n"
               "  10×10：0Points");
+    // The cleared table is in the file at once, not only after the window closes.
+    for (const char* key : {"HiScore1", "HiScore2", "HiScore3", "HiScore4"}) {
+        EXPECT_EQ(InFile(key), "0") << key;
+    }
     window.close();
     for (const char* key : {"HiScore1", "HiScore2", "HiScore3", "HiScore4"}) {
         EXPECT_EQ(Stored(key), "0") << key;

@@ -15,14 +15,7 @@ namespace {
 // 320 x 320 pixels (within the built-in picture's 399, so shown at its own size): a 4 x 4 board of
 // exactly 80-pixel panels, every pixel telling its place.
 QImage GridPicture() {
-    QImage image(320, 320, QImage::Format_RGB32);
-    for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            image.setPixel(x, y,
-                           qRgb((x * 255) / 319, (y * 255) / 319, ((x / 80) * 4 + y / 80) * 16));
-        }
-    }
-    return image;
+    return TellTalePicture(320, 320, [](int x, int y) { return ((x / 80) * 4 + y / 80) * 16; });
 }
 
 // What the 320-pixel board must show for a layout: each panel copied from its home place, the
@@ -212,6 +205,7 @@ TEST_F(PlayTest, CompletionShowsTheScoreAndKeepsTheBest) {
         stored["PanelSize"] = c.panelSize;
         Store(stored);
         boxes.clear();
+        storeFileAtBoxes.clear();
         commands.clear();
         now = 1000;
         ZorvatFrm& window = Open();
@@ -227,6 +221,13 @@ TEST_F(PlayTest, CompletionShowsTheScoreAndKeepsTheBest) {
                                      (c.mark ? "（ハイスコア）" : ""),
                                  64, "Mirelda"}))
             << label;
+        // A new best is in the settings file before the box opens, and so survives a lost
+        // display.
+        if (c.mark) {
+            for (const auto& [key, value] : c.storedAfter) {
+                EXPECT_EQ(InFileAtBox(0, key), value) << label << " " << key.toStdString();
+            }
+        }
         // The tune closes after the box, once.
         EXPECT_EQ(boxes[0].commandsBefore, 1u) << label;
         EXPECT_EQ(commands, (std::vector<std::string>{TuneCommand("play"), TuneCommand("close")}))

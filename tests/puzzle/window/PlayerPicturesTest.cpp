@@ -9,22 +9,9 @@
 namespace zorvat::testing {
 namespace {
 
-// A photo stand-in whose every pixel tells where it came from.
+// A photo stand-in.
 QImage Photo(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) line[x] = qRgb((x * 255) / width, (y * 255) / height, 60);
-    }
-    return image;
-}
-
-std::vector<QString> Checked(const std::vector<QAction*>& items) {
-    std::vector<QString> checked;
-    for (const QAction* item : items) {
-        if (item->isChecked()) checked.push_back(item->text());
-    }
-    return checked;
+    return TellTalePicture(width, height, [](int, int) { return 60; });
 }
 
 class PlayerPicturesTest : public WindowTest {

@@ -16,29 +16,14 @@ namespace {
 
 QImage BuiltinPicture() { return QImage(QString::fromLatin1(halvoria::pictures::kPuzzle)); }
 
-// A picture whose every pixel tells where it came from, so a shifted or swapped copy shows.
 QImage MarkedPicture(int width, int height, int tint) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, tint));
-        }
-    }
-    return image;
+    return TellTalePicture(width, height, [tint](int, int) { return tint; });
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-std::vector<QString> Checked(const std::vector<QAction*>& items) {
-    std::vector<QString> checked;
-    for (const QAction* item : items) {
-        if (item->isChecked()) checked.push_back(item->text());
-    }
-    return checked;
 }
 
 using StartupTest = WindowTest;

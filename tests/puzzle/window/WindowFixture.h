@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "common/qt/PictureBox.h"
 #include "common/qt/SettingsStore.h"
 #include "puzzle/window/ZorvatFrm.h"
+#include "tests/support/StoreFile.h"
 
 namespace zorvat::testing {
 
@@ -58,6 +60,8 @@ class WindowTest : public ::testing::Test {
         halvoria::SetMsgBoxHandler(
             [this](const std::string& text, int code, const std::string& title) {
                 boxes.push_back({text, code, title, commands.size()});
+                storeFileAtBoxes.push_back(
+                    halvoria::testing::StoreFileText(halvoria::SettingsStore().FileName()));
                 if (answers.empty()) return code == 36 ? 6 : 1;
                 const int answer = answers.front();
                 answers.pop_front();
@@ -101,6 +105,15 @@ class WindowTest : public ::testing::Test {
 
     static QString Stored(const QString& key) {
         return halvoria::SettingsStore().GetSetting("Mirelda", key, "<absent>");
+    }
+
+    // A value as the settings file itself holds it now, or held it when box `index` opened.
+    static QString InFile(const QString& key) {
+        return halvoria::testing::IniValue(
+            halvoria::testing::StoreFileText(halvoria::SettingsStore().FileName()), "Mirelda", key);
+    }
+    QString InFileAtBox(std::size_t index, const QString& key) const {
+        return halvoria::testing::IniValue(storeFileAtBoxes.at(index), "Mirelda", key);
     }
 
     ZorvatEnvironment Environment() {
@@ -159,6 +172,7 @@ class WindowTest : public ::testing::Test {
     QString ProgramFolder() const { return appFolder_; }
 
     std::vector<Box> boxes;
+    std::vector<QString> storeFileAtBoxes;  // the settings file's text as each box opened
     std::deque<int> answers;
     std::deque<QString> chosenFiles;  // the file dialog's answers; none left: cancelled
     int fileDialogs = 0;
@@ -174,6 +188,27 @@ class WindowTest : public ::testing::Test {
 };
 
 inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A picture whose every pixel tells where it came from (red across, green down, blue(x, y)), so a
+// shifted or swapped copy shows.
+inline QImage TellTalePicture(int width, int height, const std::function<int(int, int)>& blue) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, blue(x, y)));
+        }
+    }
+    return image;
+}
+
+// The captions of the checked items.
+inline std::vector<QString> Checked(const std::vector<QAction*>& items) {
+    std::vector<QString> checked;
+    for (const QAction* item : items) {
+        if (item->isChecked()) checked.push_back(item->text());
+    }
+    return checked;
+}
 
 // Where two images first differ, or "" when they are the same.
 inline std::string FirstDifference(const QImage& actual, const QImage& expected) {

@@ -66,9 +66,13 @@ TEST(CellDrawingTest, DrawTileCopiesTheKindsSquareOfTheStrip) {
 }
 
 TEST(CellDrawingTest, CellSizeFollowsWholeTwipsPerPixel) {
+    // Cells of 25 x 12 by 25 x 16 twips: a press finds the cell drawn under it.
     const TileCells cells(12.4, 15.6);
-    EXPECT_EQ(cells.CellWidth(), 25 * 12);
-    EXPECT_EQ(cells.CellHeight(), 25 * 16);
+    EXPECT_EQ(cells.CellAt(25 * 12 - 1, 25 * 16 - 1), (CellIndex{0, 0}));
+    EXPECT_EQ(cells.CellAt(25 * 12, 25 * 16), (CellIndex{1, 1}));
+    EXPECT_EQ(cells.CellAt(cells.CentreX(19), cells.CentreY(9)), (CellIndex{19, 9}));
+    EXPECT_EQ(cells.CellAt(25 * 12 * 20, 0), std::nullopt);
+    EXPECT_EQ(TileCells(0.4, 15).CellAt(0, 0), std::nullopt);  // nothing is drawn at 0
 }
 
 struct RefreshCase {

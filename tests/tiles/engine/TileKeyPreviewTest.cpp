@@ -92,13 +92,14 @@ TEST_F(TileKeyTest, PreviewLeavesScoreTakeBackAndBestAlone) {
     std::memcpy(before.board, game.board, sizeof game.board);
     std::memcpy(before.pendingBoard, game.pendingBoard, sizeof game.pendingBoard);
     std::memcpy(before.previousBoard, game.previousBoard, sizeof game.previousBoard);
-    std::memcpy(before.marked, game.marked, sizeof game.marked);
+    std::int16_t marksBefore[TileGame::kColumns + 1][TileGame::kRows + 1];
+    std::memcpy(marksBefore, game.Marked(), sizeof marksBefore);
     for (int x = -1; x <= 20; ++x)
         for (int y = -1; y <= 10; ++y) (void)game.PreviewGroup(x, y);
     EXPECT_EQ(std::memcmp(before.board, game.board, sizeof game.board), 0);
     EXPECT_EQ(std::memcmp(before.pendingBoard, game.pendingBoard, sizeof game.board), 0);
     EXPECT_EQ(std::memcmp(before.previousBoard, game.previousBoard, sizeof game.board), 0);
-    EXPECT_EQ(std::memcmp(before.marked, game.marked, sizeof game.marked), 0);
+    EXPECT_EQ(std::memcmp(marksBefore, game.Marked(), sizeof marksBefore), 0);
     EXPECT_EQ(game.groupSize, 3);
     EXPECT_EQ(game.score, 9);
     EXPECT_EQ(game.previousScore, 0);
@@ -134,7 +135,7 @@ TEST_F(TileKeyTest, PreviewMatchesTheRemovalOnRandomBoards) {
                 ASSERT_EQ(copy.score, preview.points);
                 for (int i = 0; i < 20; ++i)
                     for (int j = 0; j < 10; ++j)
-                        ASSERT_EQ(preview.member[i][j], copy.marked[i][j] != 0) << i << "," << j;
+                        ASSERT_EQ(preview.member[i][j], copy.Marked()[i][j] != 0) << i << "," << j;
             }
         }
     }

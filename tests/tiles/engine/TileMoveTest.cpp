@@ -232,7 +232,8 @@ const OutsidePress kOutside[] = {
     {"NotANumber", 15, kNaN, 100},
     {"BeyondCellsAt120Dpi", 12, 505 * 12, 100 * 12},
     {"BelowCellsAt120Dpi", 12, 100 * 12, 260 * 12},
-    {"BeyondCellsAt192Dpi", 7.5, 500 * 7.5, 10 * 7.5},
+    // 7.5 twips per pixel draw cells of 25 x 8 twips: the board ends at 4000 twips.
+    {"BeyondCellsAt192Dpi", 7.5, 4000, 10 * 7.5},
     {"SpareColumnAt72Dpi", 20, 500 * 20, 10 * 20},
     {"NoTwipsPerPixel", 0, 100, 100},
 };
@@ -259,7 +260,7 @@ TEST_P(OutsidePressTest, LeavesBoardScoreAndSpareCellsAlone) {
             EXPECT_EQ(game.board[x][y], 0);
             EXPECT_EQ(game.pendingBoard[x][y], 0);
             EXPECT_EQ(game.previousBoard[x][y], 0);
-            EXPECT_EQ(game.marked[x][y], 0);
+            EXPECT_EQ(game.Marked()[x][y], 0);
         }
     }
 }
@@ -267,8 +268,9 @@ TEST_P(OutsidePressTest, LeavesBoardScoreAndSpareCellsAlone) {
 INSTANTIATE_TEST_SUITE_P(Press, OutsidePressTest, testing::ValuesIn(kOutside),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Which cell a press lands in, with the screen's twips per pixel used as reported. A
-// checkerboard has no groups, so the press only marks the cell it found.
+// Which cell a press lands in: the cell drawn there, with the screen's twips per pixel rounded
+// as the drawing rounds them. A checkerboard has no groups, so the press only marks the cell it
+// found.
 struct CellPress {
     const char* name;
     double tpp;
@@ -283,8 +285,10 @@ const CellPress kCells[] = {
     {"LastCell", 15, 499.5, 249.5, 19, 9},
     {"At120Dpi", 12, 30, 51, 1, 2},
     {"LastCellAt120Dpi", 12, 499, 249, 19, 9},
-    // 7.5 twips per pixel, not rounded to 8: pixel 26 lies in column 1.
-    {"FractionalTwipsPerPixel", 7.5, 26, 26, 1, 1},
+    // 7.5 twips per pixel draw cells of 25 x 8 = 200 twips (26.7 pixels): pixel 26 still lies in
+    // the first drawn cell, pixel 27 in the second.
+    {"FractionalTwipsPerPixel", 7.5, 26, 26, 0, 0},
+    {"FractionalTwipsPerPixelNextCell", 7.5, 27, 27, 1, 1},
     {"At72Dpi", 20, 499, 249, 19, 9},
 };
 
@@ -304,7 +308,7 @@ TEST_P(CellPressTest, FindsCell) {
 
     for (int x = 0; x < 20; ++x)
         for (int y = 0; y < 10; ++y)
-            EXPECT_EQ(game.marked[x][y], x == p.x && y == p.y ? -1 : 0)
+            EXPECT_EQ(game.Marked()[x][y], x == p.x && y == p.y ? -1 : 0)
                 << "cell (" << x << ", " << y << ")";
     EXPECT_EQ(game.groupSize, 1);
     EXPECT_EQ(Text(game.board), checker);

@@ -81,6 +81,9 @@ TEST_P(ClearTest, BonusMessageBestAndMusic) {
     Log want = {"Score:104", "Score:5104", "HScore:" + std::to_string(c.hiAfter), "Box:64"};
     if (c.musicOn) want.push_back("CloseMusic");
     EXPECT_EQ(ops.log, want);
+    // A new best is stored before its box opens; any other clear stores nothing.
+    EXPECT_EQ(ops.bestStoresAfterBoxes,
+              c.hiAfter != c.hiScore ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
     EXPECT_EQ(Text(game.board), EmptyRows());
     EXPECT_EQ(Text(game.previousBoard), kLastPair);
 }
@@ -114,6 +117,7 @@ TEST_F(TileScoreTest, GiveUpBonusByTilesLeft) {
                                 "Clear", "CloseMusic"}))
             << c.tiles;
         EXPECT_EQ(ops.boxes.back(), (Box{"ギブアップします。よろしいですか？", 36, "Colvane"}));
+        EXPECT_TRUE(ops.bestStoresAfterBoxes.empty()) << c.tiles;
         EXPECT_EQ(Text(game.board), EmptyRows());
         EXPECT_EQ(Text(game.pendingBoard), EmptyRows());
         EXPECT_EQ(Text(game.previousBoard), EmptyRows());
@@ -133,6 +137,8 @@ TEST_F(TileScoreTest, GiveUpWithNewBestAnnouncesItAfterTheLabelRepaints) {
     EXPECT_EQ(game.hiScore, 1100);
     EXPECT_EQ(ops.boxes.back(), (Box{"ハイスコア！：1100Points", 64, "Colvane"}));
     EXPECT_EQ(ops.log, (Log{"Box:36", "Score:1100", "DoEvents", "Box:64", "HScore:1100", "Clear"}));
+    // Stored after the question and before the announcement.
+    EXPECT_EQ(ops.bestStoresAfterBoxes, std::vector<std::size_t>{1});
 }
 
 TEST_F(TileScoreTest, GiveUpAnsweredNoChangesNothing) {
@@ -310,10 +316,12 @@ TEST_F(TileScoreTest, ClearingBestScoreAsksFirst) {
     game.HScoreClear_Click();
     EXPECT_EQ(game.hiScore, 4321);
     EXPECT_EQ(ops.log, Log{"Box:36"});
+    EXPECT_TRUE(ops.bestStoresAfterBoxes.empty());
 
     game.HScoreClear_Click();
     EXPECT_EQ(game.hiScore, 0);
     EXPECT_EQ(ops.hScoreCaption, "0");
+    EXPECT_EQ(ops.bestStoresAfterBoxes, std::vector<std::size_t>{2});
     EXPECT_EQ(game.score, 10);
     EXPECT_TRUE(game.playing);
     EXPECT_EQ(ops.boxes.back(), (Box{"ハイスコアをクリアします。よろしいですか？", 36, "Colvane"}));

@@ -114,6 +114,7 @@ class RecordingOps : public TileWindowOps {
     double TwipsPerPixelY() override { return tppY; }
     void SetScoreCaption(const std::string& text) override;
     void SetHScoreCaption(const std::string& text) override;
+    void StoreBestScore() override { bestStoresAfterBoxes.push_back(boxes.size()); }
     int MsgBox(const std::string& text, int code, const std::string& title) override;
     void DoEvents() override;
     void PlayMusic() override { log.push_back("PlayMusic"); }
@@ -139,6 +140,8 @@ class RecordingOps : public TileWindowOps {
     // Everything in call order: "Score:n", "HScore:n", "Box:<code>", "DoEvents", music calls,
     // "Randomize", "Clear" for a cleared picture.
     std::vector<std::string> log;
+    // One entry a best-score store: how many boxes had opened before it.
+    std::vector<std::size_t> bestStoresAfterBoxes;
 
   private:
     std::mt19937 engine{1};

@@ -29,6 +29,7 @@
 #include "common/qt/PictureBox.h"
 #include "resources/pictures/BuiltinPictures.h"
 #include "tests/support/QtTestMain.h"
+#include "tests/support/StoreFile.h"
 #include "tiles/window/Form1.h"
 
 namespace quendle::testing {
@@ -72,6 +73,7 @@ class Form1Test : public ::testing::Test {
         halvoria::SetMsgBoxHandler(
             [this](const std::string& text, int code, const std::string& title) {
                 boxes_.push_back({text, code, title});
+                storeFileAtBoxes_.push_back(halvoria::testing::StoreFileText(IniPath()));
                 if (code != 36) return 1;
                 if (answers_.empty()) {
                     ADD_FAILURE() << "unexpected question: " << text;
@@ -94,6 +96,16 @@ class Form1Test : public ::testing::Test {
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Halvoria");
         settings.setValue("Colvane/" + key, value);
         settings.sync();
+    }
+
+    // The best score in the settings file when box `index` opened.
+    QString HiscoreInFileAtBox(std::size_t index) const {
+        return halvoria::testing::IniValue(storeFileAtBoxes_.at(index), "Colvane", "Hiscore");
+    }
+
+    static QString HiscoreInFile() {
+        return halvoria::testing::IniValue(halvoria::testing::StoreFileText(IniPath()), "Colvane",
+                                           "Hiscore");
     }
 
     static QString Stored(const QString& key) {
@@ -211,6 +223,7 @@ class Form1Test : public ::testing::Test {
     QString appFolder_;
     std::unique_ptr<quendle::Form1> form_;
     std::vector<Box> boxes_;
+    std::vector<QString> storeFileAtBoxes_;  // the settings file's text as each box opened
     std::deque<int> answers_;
     std::vector<std::string> commands_;
     std::string statusReply_ = "playing";

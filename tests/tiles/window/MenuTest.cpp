@@ -18,6 +18,8 @@ TEST_F(Form1Test, ClearingTheBestScoreAsksFirst) {
         EXPECT_EQ(boxes_, (std::vector<Box>{{kClearQuestion, 36, "Colvane"}}));
         EXPECT_EQ(HScore(), c.shown);
         EXPECT_EQ(Game().hiScore, std::stoi(c.shown));
+        // A Yes is in the file at once, not only after the window closes.
+        EXPECT_EQ(HiscoreInFile(), c.shown);
         Close();
         EXPECT_EQ(Stored("Hiscore"), c.shown);
     }

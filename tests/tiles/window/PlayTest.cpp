@@ -126,6 +126,8 @@ TEST_F(Form1Test, GiveUpAnsweredYesScoresWipesTheBoardAndRecordsTheBest) {
     EXPECT_FALSE(Game().playing);
     EXPECT_TRUE(BoardIsWhite());
     EXPECT_EQ(BoardLayout(), Layout(10, std::string(20, '.')));
+    // The new best is in the file before its box opens, and so survives a lost display.
+    EXPECT_EQ(HiscoreInFileAtBox(1), "4");
 
     Close();
     EXPECT_EQ(Stored("Hiscore"), "4");
@@ -146,6 +148,7 @@ TEST_F(Form1Test, ClearingTheBoard) {
         SCOPED_TRACE(c.storedBest);
         QFile::remove(IniPath());
         boxes_.clear();
+        storeFileAtBoxes_.clear();
         commands_.clear();
         Store("Hiscore", c.storedBest);
         Open();
@@ -156,6 +159,7 @@ TEST_F(Form1Test, ClearingTheBoard) {
 
         PressCell(1, 9);
         EXPECT_EQ(boxes_, c.boxes);
+        EXPECT_EQ(HiscoreInFileAtBox(0), c.bestStored);
         EXPECT_EQ(Score(), "5004");
         EXPECT_EQ(HScore(), c.bestShown);
         EXPECT_FALSE(Game().playing);
