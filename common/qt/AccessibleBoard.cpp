@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace halvoria {
 
@@ -19,6 +20,19 @@ namespace {
 
 constexpr const char* kReaderProperty = "halvoriaBoardReader";
 constexpr const char* kToldProperty = "halvoriaBoardTold";
+
+std::function<void(QAccessibleEvent*)>& EventSink() {
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
+void Tell(QAccessibleEvent* event) {
+    if (EventSink()) {
+        EventSink()(event);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
+}
 
 BoardReader* ReaderOf(const QWidget* board) {
     if (board == nullptr) return nullptr;
@@ -221,7 +235,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
             if (name == told) continue;
             told = name;
             QAccessibleEvent changed(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
+            Tell(&changed);
         }
     }
 
@@ -261,7 +275,7 @@ void SetBoardReader(QWidget* board, BoardReader* reader) {
 
 void BoardChanged(QWidget* board) {
     const BoardReader* reader = ReaderOf(board);
-    if (reader == nullptr || !QAccessible::isActive()) return;
+    if (reader == nullptr || !(EventSink() || QAccessible::isActive())) return;
     auto* accessible = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
     const QString description = reader->BoardDescription();
     if (board->property(kToldProperty).toString() != description) {
@@ -274,13 +288,13 @@ void BoardChanged(QWidget* board) {
                 accessible->toldCells = cells;
                 accessible->toldFocus = -1;
                 QAccessibleEvent reordered(board, QAccessible::ObjectReorder);
-                QAccessible::updateAccessibility(&reordered);
+                Tell(&reordered);
             } else {
                 accessible->TellChangedNames();
             }
         }
         QAccessibleEvent changed(board, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        Tell(&changed);
     }
 
     // The keyboard's cell, spoken as the focused object while the board has the focus.
@@ -293,8 +307,12 @@ void BoardChanged(QWidget* board) {
     if (focus < 0 || !board->hasFocus()) return;
     if (QAccessibleInterface* cell = accessible->cellAt(row, column)) {
         QAccessibleEvent focused(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
+        Tell(&focused);
     }
+}
+
+void SetBoardEventSink(std::function<void(QAccessibleEvent*)> sink) {
+    EventSink() = std::move(sink);
 }
 
 }  // namespace halvoria

@@ -6,7 +6,9 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace halvoria {
@@ -37,5 +39,9 @@ void SetBoardReader(QWidget* board, BoardReader* reader);
 // description change of the board, a name change for each cell already read whose name changed,
 // and a new cell list when the grid changed. Costs nothing while no screen reader is active.
 void BoardChanged(QWidget* board);
+
+// Tests: hands the events above to sink instead of the screen reader, also while none is active
+// (an empty sink restores the screen reader).
+void SetBoardEventSink(std::function<void(QAccessibleEvent*)> sink);
 
 }  // namespace halvoria
