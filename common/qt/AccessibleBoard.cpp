@@ -8,15 +8,31 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace halvoria {
 
 BoardReader::~BoardReader() = default;
 
+bool BoardReader::FocusCell(int& /*column*/, int& /*row*/) const { return false; }
+
 namespace {
 
 constexpr const char* kReaderProperty = "halvoriaBoardReader";
 constexpr const char* kToldProperty = "halvoriaBoardTold";
+
+std::function<void(QAccessibleEvent*)>& EventSink() {
+    static std::function<void(QAccessibleEvent*)> sink;
+    return sink;
+}
+
+void Tell(QAccessibleEvent* event) {
+    if (EventSink()) {
+        EventSink()(event);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
+}
 
 BoardReader* ReaderOf(const QWidget* board) {
     if (board == nullptr) return nullptr;
@@ -25,7 +41,7 @@ BoardReader* ReaderOf(const QWidget* board) {
 
 class BoardAccessible;
 
-class CellAccessible : public QAccessibleInterface {
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     CellAccessible(QWidget* board, int index) : board_(board), index_(index) {}
 
@@ -66,8 +82,38 @@ class CellAccessible : public QAccessibleInterface {
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) state.invalid = true;
+        int column = -1;
+        int row = -1;
+        const BoardReader* reader = Reader();
+        if (reader != nullptr && reader->CellColumns() > 0 && reader->FocusCell(column, row)) {
+            state.focusable = true;
+            state.focused = row * reader->CellColumns() + column == index_;
+        }
         return state;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface) {
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        }
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface: one cell, no headers, nothing selectable.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override {
+        const BoardReader* reader = Reader();
+        return reader != nullptr && reader->CellColumns() > 0 ? index_ % reader->CellColumns() : -1;
+    }
+    int rowIndex() const override {
+        const BoardReader* reader = Reader();
+        return reader != nullptr && reader->CellColumns() > 0 ? index_ / reader->CellColumns() : -1;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
 
   private:
     BoardReader* Reader() const { return ReaderOf(board_.data()); }
@@ -79,10 +125,61 @@ class CellAccessible : public QAccessibleInterface {
     int index_;
 };
 
-class BoardAccessible : public QAccessibleWidget {
+// The board keeps the grouping role screen readers already know it by, and reads as a table too.
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
     explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Grouping) {}
     ~BoardAccessible() override { ForgetCells(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTableInterface: the cells by row and column; nothing is selectable.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        const BoardReader* reader = ReaderOf(widget());
+        if (reader == nullptr || row < 0 || row >= reader->CellRows() || column < 0 ||
+            column >= reader->CellColumns()) {
+            return nullptr;
+        }
+        return child(row * reader->CellColumns() + column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override {
+        const BoardReader* reader = ReaderOf(widget());
+        return reader == nullptr ? 0 : reader->CellColumns();
+    }
+    int rowCount() const override {
+        const BoardReader* reader = ReaderOf(widget());
+        return reader == nullptr ? 0 : reader->CellRows();
+    }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // The focus cell, so a screen reader asking for the active descendant finds it.
+    QAccessibleInterface* focusChild() const override {
+        const BoardReader* reader = ReaderOf(widget());
+        int column = -1;
+        int row = -1;
+        if (reader == nullptr || !reader->FocusCell(column, row)) return nullptr;
+        return cellAt(row, column);
+    }
 
     QString text(QAccessible::Text t) const override {
         const BoardReader* reader = ReaderOf(widget());
@@ -103,6 +200,7 @@ class BoardAccessible : public QAccessibleWidget {
         }
         auto* cell = new CellAccessible(widget(), index);
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+        toldNames_.insert(index, cell->text(QAccessible::Name));
         return cell;
     }
 
@@ -127,11 +225,18 @@ class BoardAccessible : public QAccessibleWidget {
         return nullptr;
     }
 
-    // Cells read so far, for name-change events.
-    QList<QAccessibleInterface*> ReadCells() const {
-        QList<QAccessibleInterface*> read;
-        for (const QAccessible::Id id : cells_) read.append(QAccessible::accessibleInterface(id));
-        return read;
+    // Tells a name change for each cell read so far whose name is not the one last told.
+    void TellChangedNames() {
+        for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
+            QAccessibleInterface* cell = QAccessible::accessibleInterface(it.value());
+            if (cell == nullptr) continue;
+            const QString name = cell->text(QAccessible::Name);
+            QString& told = toldNames_[it.key()];
+            if (name == told) continue;
+            told = name;
+            QAccessibleEvent changed(cell, QAccessible::NameChanged);
+            Tell(&changed);
+        }
     }
 
     void ForgetCells() {
@@ -139,12 +244,15 @@ class BoardAccessible : public QAccessibleWidget {
             QAccessible::deleteAccessibleInterface(id);
         }
         cells_.clear();
+        toldNames_.clear();
     }
 
     int toldCells = -1;
+    int toldFocus = -1;  // the focus cell last told, -1 for none
 
   private:
     mutable QHash<int, QAccessible::Id> cells_;
+    mutable QHash<int, QString> toldNames_;  // each read cell's name as last told
 };
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
@@ -167,29 +275,44 @@ void SetBoardReader(QWidget* board, BoardReader* reader) {
 
 void BoardChanged(QWidget* board) {
     const BoardReader* reader = ReaderOf(board);
-    if (reader == nullptr || !QAccessible::isActive()) return;
-    const QString description = reader->BoardDescription();
-    if (board->property(kToldProperty).toString() == description) return;
-    board->setProperty(kToldProperty, description);
-
+    if (reader == nullptr || !(EventSink() || QAccessible::isActive())) return;
     auto* accessible = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
-    if (accessible != nullptr) {
-        const int cells = reader->CellColumns() * reader->CellRows();
-        if (cells != accessible->toldCells) {
-            // A new grid: the cells read so far are gone, and the list is read again.
-            accessible->ForgetCells();
-            accessible->toldCells = cells;
-            QAccessibleEvent reordered(board, QAccessible::ObjectReorder);
-            QAccessible::updateAccessibility(&reordered);
-        } else {
-            for (QAccessibleInterface* cell : accessible->ReadCells()) {
-                QAccessibleEvent changed(cell, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&changed);
+    const QString description = reader->BoardDescription();
+    if (board->property(kToldProperty).toString() != description) {
+        board->setProperty(kToldProperty, description);
+        if (accessible != nullptr) {
+            const int cells = reader->CellColumns() * reader->CellRows();
+            if (cells != accessible->toldCells) {
+                // A new grid: the cells read so far are gone, and the list is read again.
+                accessible->ForgetCells();
+                accessible->toldCells = cells;
+                accessible->toldFocus = -1;
+                QAccessibleEvent reordered(board, QAccessible::ObjectReorder);
+                Tell(&reordered);
+            } else {
+                accessible->TellChangedNames();
             }
         }
+        QAccessibleEvent changed(board, QAccessible::DescriptionChanged);
+        Tell(&changed);
     }
-    QAccessibleEvent changed(board, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+
+    // The keyboard's cell, spoken as the focused object while the board has the focus.
+    if (accessible == nullptr) return;
+    int column = -1;
+    int row = -1;
+    const int focus = reader->FocusCell(column, row) ? row * reader->CellColumns() + column : -1;
+    if (focus == accessible->toldFocus) return;
+    accessible->toldFocus = focus;
+    if (focus < 0 || !board->hasFocus()) return;
+    if (QAccessibleInterface* cell = accessible->cellAt(row, column)) {
+        QAccessibleEvent focused(cell, QAccessible::Focus);
+        Tell(&focused);
+    }
+}
+
+void SetBoardEventSink(std::function<void(QAccessibleEvent*)> sink) {
+    EventSink() = std::move(sink);
 }
 
 }  // namespace halvoria

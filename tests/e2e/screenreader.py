@@ -13,7 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 BOUND = float(os.environ.get("HALVORIA_A11Y_BOUND", "60"))  # seconds any awaited state may take on a busy machine
-events = []  # (kind, object name, new text) of every description and name change heard
+events = []  # (kind, object name, new text) of every description, name and focus change heard
 
 
 def fail(message):
@@ -180,11 +180,20 @@ def quendle(folder):
         x, y, text = target
         size = int(text.split("、")[1].split(" 枚")[0])
 
+        table = board.queryTable()
+        if (table.nRows, table.nColumns) != (10, 20):
+            fail(f"the board reads as a {table.nRows} x {table.nColumns} table")
+
         win = window_id("Colvane")
         events.clear()
         key(win, "Up")  # the cursor appears at the bottom-left cell
         description_of(board, "1 列 10 行：")
         heard("object:property-change:accessible-description", "コインの盤")
+        # The cursor's cell is spoken as the focused object.
+        corner = table.getAccessibleAt(9, 0)
+        wait_for("the cursor's cell told as focused",
+                 lambda: any(e[0].startswith("object:state-changed:focused") and e[1] == corner.name
+                             for e in events))
         steps = ["Right"] * x + ["Up"] * (9 - y)
         if steps:
             key(win, *steps)
@@ -208,7 +217,7 @@ def quendle(folder):
 def main():
     folder = sys.argv[1]
     for kind in ("object:property-change:accessible-description",
-                 "object:property-change:accessible-name"):
+                 "object:property-change:accessible-name", "object:state-changed:focused"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     zorvat(folder)
     quendle(folder)

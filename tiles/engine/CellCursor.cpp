@@ -16,4 +16,11 @@ void CellCursor::Arrow(int dx, int dy) {
     y_ = std::clamp(y_ + dy, 0, TileGame::kRows - 1);
 }
 
+void CellCursor::ShowAt(int x, int y) {
+    if (x < 0 || x >= TileGame::kColumns || y < 0 || y >= TileGame::kRows) return;
+    x_ = x;
+    y_ = y;
+    shown_ = true;
+}
+
 }  // namespace quendle

@@ -9,6 +9,8 @@ class CellCursor {
     // The first arrow shows the cursor where it stands (the bottom-left cell, where tiles settle);
     // later ones move it by (dx, dy) within the board.
     void Arrow(int dx, int dy);
+    // Shows it on cell (x, y), as a hint places it; a cell off the board leaves it as it is.
+    void ShowAt(int x, int y);
     // A mouse press hides it; it keeps its cell for the next arrow.
     void Hide() { shown_ = false; }
     bool Shown() const { return shown_; }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "common/core/MsgBoxCodes.h"
+#include "tiles/engine/TileBoard.h"
 #include "tiles/engine/TileDrawing.h"
 #include "tiles/engine/TileRules.h"
+#include "tiles/engine/TileText.h"
 
 namespace quendle {
 
@@ -50,6 +52,7 @@ void TileGame::GameStart_Click() {
         }
     }
     ++dealCount_;
+    assisted_ = false;
     score = 0;
     // Also forget the last game's take-back score, so a take-back never brings it back.
     previousScore = 0;
@@ -91,10 +94,12 @@ void TileGame::GamePic_KeyPress(int x, int y) {
 }
 
 // The same group as MarkGroup finds, searched with a stack of its own so that marked,
-// groupSize and pendingBoard stay as they are.
+// groupSize and pendingBoard stay as they are. It does not ask whether a game runs: presses
+// remove groups also when a take-back brought tiles back after a clear, and the preview says what
+// a press would do.
 GroupPreview TileGame::PreviewGroup(int x, int y) const {
     GroupPreview preview;
-    if (!playing || x < 0 || x >= kColumns || y < 0 || y >= kRows) return preview;
+    if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return preview;
     const std::int32_t kind = board[x][y];
     if (kind == kEmpty) return preview;
     int stack[kColumns * kRows][2];
@@ -129,6 +134,14 @@ std::int32_t TileGame::TilesLeft() const {
         for (int y = 0; y < kRows; ++y)
             if (board[x][y] != kEmpty) ++tiles;
     return tiles;
+}
+
+bool TileGame::Stuck() const { return playing && IsStuck(BoardFromLayout(board)); }
+
+bool TileGame::CanHint() const { return playing && HasGroup(BoardFromLayout(board)); }
+
+void TileGame::HintShown() {
+    if (playing) assisted_ = true;
 }
 
 // Depth first over the four orthogonal neighbours; reads only board, empties found tiles in
@@ -175,7 +188,9 @@ void TileGame::ScoreRemoval() {
     score += kClearBonus;
     ShowScore();
     std::string extra;
-    if (score > hiScore) {
+    if (assisted_) {
+        extra = std::string("\r\n") + kAssistedGameNote;
+    } else if (score > hiScore) {
         extra = "\r\n\r\nハイスコア！：" + std::to_string(score);
         hiScore = score;
         ops_.StoreBestScore();
@@ -198,9 +213,11 @@ void TileGame::ReturnGame_Click() {
 
 void TileGame::GameReset_Click() {
     if (!playing || givingUp_) return;
-    if (ops_.MsgBox("ギブアップします。よろしいですか？", halvoria::kMsgBoxQuestionYesNo,
-                    kWindowTitle) != halvoria::kMsgBoxYes)
+    std::string question = "ギブアップします。よろしいですか？";
+    if (assisted_) question += std::string("\r\n") + kAssistedGameNote;
+    if (ops_.MsgBox(question, halvoria::kMsgBoxQuestionYesNo, kWindowTitle) != halvoria::kMsgBoxYes)
         return;
+    const bool assisted = assisted_;
 
     const std::int32_t tilesLeft = TilesLeft();
     for (int x = 0; x < kColumns; ++x)
@@ -219,8 +236,9 @@ void TileGame::GameReset_Click() {
     givingUp_ = false;
 
     // The best is judged on the given-up game's score, whatever the queued commands did to score.
-    // It is kept before its box opens: a display lost while the box is up cannot take it.
-    if (hiScore < finalScore) {
+    // It is kept before its box opens: a display lost while the box is up cannot take it. An
+    // assisted game records no best.
+    if (!assisted && hiScore < finalScore) {
         hiScore = finalScore;
         ops_.StoreBestScore();
         ops_.MsgBox("ハイスコア！：" + std::to_string(finalScore) + "Points",

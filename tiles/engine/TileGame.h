@@ -44,11 +44,19 @@ class TileGame {
     void GamePic_MouseDown(int button, int shift, float x, float y);
     // Space or Return on the cell cursor: a press at the centre of cell (x, y).
     void GamePic_KeyPress(int x, int y);
-    // The group a press on cell (x, y) would remove while a game runs: two or more touching
-    // tiles of one kind, with their points. Reads board only.
+    // The group a press on cell (x, y) would remove: two or more touching tiles of one kind, with
+    // their points. Reads board only.
     GroupPreview PreviewGroup(int x, int y) const;
     // Tiles on the board.
     std::int32_t TilesLeft() const;
+    // A game runs and tiles are left, but no group of two or more: only a give-up ends it.
+    bool Stuck() const;
+    // A game runs and a group is left, so a hint has something to suggest.
+    bool CanHint() const;
+    // A hint was shown in the running game: from now on it is an assisted game, whose score is
+    // not recorded as the best. A new game starts unassisted.
+    void HintShown();
+    bool Assisted() const { return assisted_; }
     // Take-back of the last removal.
     void ReturnGame_Click();
     // Give-up, after asking; acts only while a game is running.
@@ -76,6 +84,7 @@ class TileGame {
     std::uint32_t dealCount_ = 0;
     // Set while a give-up lets queued events run, so a second give-up queued meanwhile is ignored.
     bool givingUp_ = false;
+    bool assisted_ = false;
 };
 
 // The group a press on one cell would remove, found without touching the game's state.

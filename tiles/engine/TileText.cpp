@@ -45,6 +45,7 @@ std::string BoardDescription(const TileGame& game, int x, int y) {
     }
     std::string text =
         "残り " + std::to_string(tiles) + " 枚。スコア " + std::to_string(game.score) + "。";
+    if (game.Stuck()) text += kStuckNote;
     if (x >= 0 && x < TileGame::kColumns && y >= 0 && y < TileGame::kRows) {
         text += Place(x, y) + "：" + KindName(game.board[x][y]) + GroupPart(game, x, y) + "。";
     }

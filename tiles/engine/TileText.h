@@ -7,10 +7,18 @@
 
 namespace quendle {
 
+// The texts the hint and the stuck board add, each said once here.
+// The line the clear and give-up boxes add for a game in which a hint was shown.
+inline constexpr const char* kAssistedGameNote = "ヒントを使ったゲームの得点は記録されません。";
+// The note over a board with coins left but no group, also its description.
+inline constexpr const char* kStuckNote = "消せるコインはもうありません。F3 でギブアップできます。";
+// The game menu's hint item.
+inline constexpr const char* kHintItemCaption = "ヒント";
+
 // The board's name: "コインの盤".
 std::string BoardName();
-// Tiles left, the score, and the cell (x, y) the pointer or cursor rests on with its group; a
-// cell of -1 leaves the last part out.
+// Tiles left, the score, the stuck note when no group is left, and the cell (x, y) the pointer or
+// cursor rests on with its group; a cell of -1 leaves the last part out.
 std::string BoardDescription(const TileGame& game, int x, int y);
 // A tile kind in words ("銅貨 10"), or "空き" for an empty cell.
 std::string KindName(std::int32_t kind);

@@ -3,16 +3,19 @@
 #include "tiles/window/Form1.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -26,6 +29,7 @@
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "resources/pictures/BuiltinPictures.h"
+#include "tiles/engine/TileBoard.h"
 #include "tiles/engine/TileDrawing.h"
 #include "tiles/engine/TileText.h"
 
@@ -48,6 +52,24 @@ const QColor kPreviewWash(65, 126, 202, 80);
 const QColor kPreviewEdge(65, 126, 202);
 const QColor kCursorFrame(200, 30, 30);
 
+// The board's place in the client area and its drawn size (20 x 10 cells and a spare edge).
+const QRect kBoardArea(0, 0, 501, 251);
+
+// A label that looks and behaves like a tooltip but belongs to the window: it takes no focus and
+// no presses, so the board under it plays on, and no press or release hides it.
+QLabel* MakeNote(QWidget* parent) {
+    auto* note = new QLabel(parent);
+    note->setPalette(QToolTip::palette());
+    note->setFont(QToolTip::font());
+    note->setAutoFillBackground(true);
+    note->setFrameStyle(QFrame::Box | QFrame::Plain);
+    note->setMargin(2);
+    note->setFocusPolicy(Qt::NoFocus);
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note->hide();
+    return note;
+}
+
 constexpr char kAboutText[] = "Colvane    Phase 1.0\r\n\r\nCopyright (C) 2026 Halvoria";
 
 }  // namespace
@@ -68,6 +90,7 @@ Form1::Form1(QuendleEnvironment environment, QWidget* parent)
 }
 
 Form1::~Form1() {
+    CancelHint();
     // The board reads out through this window, which is going.
     halvoria::SetBoardReader(gamePic_, nullptr);
     gamePic_->SetOverlay({});
@@ -121,6 +144,17 @@ void Form1::BuildControls() {
     hScoreLbl_ = makeScoreLabel(3000);
     scoreLbl_->SetCounterName(QStringLiteral("スコア"));
     hScoreLbl_->SetCounterName(QStringLiteral("ハイスコア"));
+
+    // Over the board and the labels, made last so they stack on top.
+    previewTip_ = MakeNote(picture1_);
+    stuckNote_ = MakeNote(picture1_);
+    stuckNote_->setText(QString::fromUtf8(kStuckNote));
+    stuckNote_->setAlignment(Qt::AlignCenter);
+    stuckNote_->adjustSize();
+    const QRect board = kBoardArea.translated(gamePic_->pos());
+    QRect note = stuckNote_->rect();
+    note.moveCenter(board.center());
+    stuckNote_->setGeometry(note);
 }
 
 void Form1::BuildMenus() {
@@ -135,6 +169,9 @@ void Form1::BuildMenus() {
     menu_.ReturnGame =
         AddMenuItem(menu_.GameMenu, QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                     [this] { ReturnGame_Click(); });
+    menu_.Hint = AddMenuItem(menu_.GameMenu, QString::fromUtf8(kHintItemCaption),
+                             QKeySequence(Qt::Key_H), [this] { Hint_Click(); });
+    menu_.Hint->setEnabled(false);
     menu_.GameMenu->addSeparator();
     menu_.GameExit = AddMenuItem(menu_.GameMenu, QStringLiteral("終了"), QKeySequence(Qt::Key_F4),
                                  [this] { GameExit_Click(); });
@@ -169,6 +206,7 @@ void Form1::Form_QueryUnload() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    CancelHint();
     // The closing steps run once, whether Exit or the title bar's close button started them.
     if (host_.BeginClosing()) {
         Form_QueryUnload();
@@ -177,21 +215,80 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::GameStart_Click() {
+    BoardWillChange();
     game_->GameStart_Click();
     UpdatePreview();
 }
 
 void Form1::GameReset_Click() {
+    BoardWillChange();
     game_->GameReset_Click();
     UpdatePreview();
 }
 
 void Form1::ReturnGame_Click() {
+    BoardWillChange();
     game_->ReturnGame_Click();
     UpdatePreview();
 }
 
+void Form1::Hint_Click() {
+    // A second H on the suggestion shown takes it, as Space does.
+    if (hintCell_.Valid() && !pointerMovedLast_ && cursor_.Shown() && cursor_.X() == hintCell_.x &&
+        cursor_.Y() == hintCell_.y) {
+        BoardWillChange();
+        game_->GamePic_KeyPress(cursor_.X(), cursor_.Y());
+        UpdatePreview();
+        return;
+    }
+    if (hintSearching_ || !game_->CanHint()) return;
+    CancelHint();
+    // Seeded from the window's random source, so a fixed source gives a repeatable hint.
+    const auto seed = static_cast<std::uint64_t>(host_.Rnd() * 4294967296.0);
+    const TileBoard board = BoardFromLayout(game_->board);
+    const HintLimits limits = hintLimits_;
+    const std::uint64_t generation = boardGeneration_;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    hintCancel_ = cancel;
+    hintSearching_ = true;
+    hintWorker_ = std::thread([this, board, limits, seed, cancel, generation] {
+        const Hint hint = SuggestMove(board, limits, seed, cancel.get());
+        if (cancel->load()) return;
+        // The window outlives this thread (it joins it before it goes), so the call is safe to
+        // queue; it runs on the window's thread.
+        QMetaObject::invokeMethod(
+            this, [this, hint, generation] { HintFound(hint, generation); }, Qt::QueuedConnection);
+    });
+}
+
+void Form1::HintFound(const Hint& hint, std::uint64_t generation) {
+    if (generation != boardGeneration_) return;
+    hintSearching_ = false;
+    if (!hint.cell.Valid() || !game_->CanHint()) return;
+    hintCell_ = hint.cell;
+    cursor_.ShowAt(hint.cell.x, hint.cell.y);
+    pointerMovedLast_ = false;
+    game_->HintShown();
+    UpdatePreview();
+    emit HintShown();
+}
+
+void Form1::BoardWillChange() {
+    ++boardGeneration_;
+    hintCell_ = Cell{};
+    stuckNoteDismissed_ = false;
+    CancelHint();
+}
+
+void Form1::CancelHint() {
+    hintSearching_ = false;
+    if (hintCancel_) hintCancel_->store(true);
+    if (hintWorker_.joinable()) hintWorker_.join();
+    hintCancel_.reset();
+}
+
 void Form1::GamePic_MouseDown(int button, int shift, float x, float y) {
+    BoardWillChange();
     // The pointer takes over from the cursor.
     cursor_.Hide();
     PointerMoved(x, y);
@@ -218,11 +315,21 @@ void Form1::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             cursor_.Arrow(0, 1);
             break;
+        case Qt::Key_Escape:
+            if (!stuckNote_->isVisible()) {
+                QMainWindow::keyPressEvent(event);
+                return;
+            }
+            stuckNoteDismissed_ = true;
+            UpdateStuckNote();
+            event->accept();
+            return;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (!cursor_.Shown()) break;
             pointerMovedLast_ = false;
+            BoardWillChange();
             game_->GamePic_KeyPress(cursor_.X(), cursor_.Y());
             UpdatePreview();
             event->accept();
@@ -270,20 +377,60 @@ void Form1::UpdatePreview() {
     int x = -1;
     int y = -1;
     preview_ = RestingCell(x, y) ? game_->PreviewGroup(x, y) : GroupPreview{};
-    const QString text =
+    previewText_ =
         preview_.size == 0 ? QString() : QString::fromStdString(PreviewCaption(preview_));
-    if (!text.isEmpty()) {
-        // Shown again at every change, so the tip moves with the pointer or the cursor.
-        const QRect cell = CellRect(x, y);
-        const QPoint at =
-            pointerMovedLast_ ? gamePic_->mapFromGlobal(QCursor::pos()) : cell.center();
-        QToolTip::showText(gamePic_->mapToGlobal(at), text, gamePic_, cell);
-    } else if (!previewText_.isEmpty()) {
-        QToolTip::hideText();
+    if (previewText_.isEmpty()) {
+        previewTip_->hide();
+    } else {
+        // Placed again at every change, so the tip moves with the pointer or the cursor and stays
+        // after a removal: it is the window's own label, which no press or release hides.
+        const QPoint anchor = CellRect(x, y).center();
+        previewTip_->setText(previewText_);
+        previewTip_->adjustSize();
+        const QRect place = PlacePreviewTip(previewTip_->size(), anchor);
+        previewTip_->move(place.topLeft() + gamePic_->pos());
+        previewTip_->show();
+        previewTip_->raise();
     }
-    previewText_ = text;
+    menu_.Hint->setEnabled(game_->CanHint());
+    UpdateStuckNote();
     gamePic_->update();
     halvoria::BoardChanged(gamePic_);
+}
+
+void Form1::UpdateStuckNote() {
+    stuckNote_->setVisible(game_->Stuck() && !stuckNoteDismissed_);
+    if (stuckNote_->isVisible()) stuckNote_->raise();
+}
+
+QRect Form1::PlacePreviewTip(QSize tip, QPoint anchor) const {
+    const auto coversGroup = [this](const QRect& place) {
+        for (int x = 0; x < TileGame::kColumns; ++x)
+            for (int y = 0; y < TileGame::kRows; ++y)
+                if (preview_.member[x][y] && CellRect(x, y).intersects(place)) return true;
+        return false;
+    };
+    const int maxLeft = std::max(0, kBoardArea.width() - tip.width());
+    const int maxTop = std::max(0, kBoardArea.height() - tip.height());
+    // Places in steps of half a cell over the board, nearest the anchor first, above it before
+    // below it at the same distance.
+    QRect best(QPoint(std::clamp(anchor.x() - tip.width() / 2, 0, maxLeft), 0), tip);
+    int bestCost = std::numeric_limits<int>::max();
+    constexpr int kStep = kCellPixels / 2;
+    for (int top = 0; top <= maxTop + kStep - 1; top += kStep) {
+        for (int left = 0; left <= maxLeft + kStep - 1; left += kStep) {
+            const QRect place(QPoint(std::min(left, maxLeft), std::min(top, maxTop)), tip);
+            if (coversGroup(place)) continue;
+            const QPoint centre = place.center();
+            const int cost = std::abs(centre.x() - anchor.x()) + std::abs(centre.y() - anchor.y()) +
+                             (centre.y() > anchor.y() ? kCellPixels : 0);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = place;
+            }
+        }
+    }
+    return best;
 }
 
 void Form1::PaintOverlay(QPainter& painter) const {
@@ -394,6 +541,14 @@ QString Form1::CellDescription(int column, int row) const {
 
 QRect Form1::CellRect(int column, int row) const {
     return QRect(column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels);
+}
+
+// The cursor's cell while the keyboard works on it.
+bool Form1::FocusCell(int& column, int& row) const {
+    if (pointerMovedLast_ || !cursor_.Shown()) return false;
+    column = cursor_.X();
+    row = cursor_.Y();
+    return true;
 }
 
 }  // namespace quendle

@@ -5,18 +5,23 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "common/qt/AccessibleBoard.h"
 #include "common/qt/GameHost.h"
 #include "common/qt/SettingsSection.h"
 #include "tiles/engine/CellCursor.h"
 #include "tiles/engine/TileGame.h"
+#include "tiles/engine/TileHint.h"
 #include "tiles/engine/TileWindowOps.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QCloseEvent;
 class QKeyEvent;
@@ -44,6 +49,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
         QAction* GameStart = nullptr;
         QAction* GameReset = nullptr;
         QAction* ReturnGame = nullptr;
+        QAction* Hint = nullptr;
         QAction* GameExit = nullptr;
         QMenu* SettingMenu = nullptr;
         QMenu* MusicMenu = nullptr;
@@ -69,11 +75,22 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     // none).
     const GroupPreview& Preview() const { return preview_; }
     const QString& PreviewText() const { return previewText_; }
+    // The tip that shows the preview's text, and the note over a board with no group left; both
+    // are children of the window, shown over the board.
+    const QLabel& PreviewTip() const { return *previewTip_; }
+    const QLabel& StuckNote() const { return *stuckNote_; }
+    // Whether a hint's search is running; HintShown is emitted when its suggestion is on the board.
+    bool HintSearching() const { return hintSearching_; }
+    // How long the hint searches; tests bound it by rollouts alone, so its answer is repeatable.
+    void SetHintLimits(const HintLimits& limits) { hintLimits_ = limits; }
 
     // Menu commands, the board press and the timer tick.
     void GameStart_Click();
     void GameReset_Click();
     void ReturnGame_Click();
+    // H or the hint item: searches for the group that plays for the best final score and shows it
+    // under the cursor; while that suggestion is shown, takes it.
+    void Hint_Click();
     void GameExit_Click();
     void MusicOn_Click();
     void MusicOff_Click();
@@ -98,6 +115,9 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void Randomize() override;
     double Rnd() override;
 
+  signals:
+    void HintShown();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Arrow keys move the cell cursor; Space and Return press the cell under it.
@@ -112,6 +132,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     QString CellName(int column, int row) const override;
     QString CellDescription(int column, int row) const override;
     QRect CellRect(int column, int row) const override;
+    bool FocusCell(int& column, int& row) const override;
 
     // The cell the pointer or the cursor rests on, whichever moved last; false for none.
     bool RestingCell(int& x, int& y) const;
@@ -121,6 +142,14 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void PointerMoved(float x, float y);
     void PointerLeft();
     void PaintOverlay(QPainter& painter) const;
+    // Places the preview's tip near anchor (board pixels) where it covers no cell of the group
+    // and stays inside the board, so the counters below stay in view.
+    QRect PlacePreviewTip(QSize tip, QPoint anchor) const;
+    void UpdateStuckNote();
+    // Before anything that may change the board: a search still running is for the old board.
+    void BoardWillChange();
+    void CancelHint();
+    void HintFound(const Hint& hint, std::uint64_t generation);
 
     void BuildControls();
     void BuildMenus();
@@ -145,6 +174,18 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     bool pointerMovedLast_ = true;
     GroupPreview preview_;
     QString previewText_;
+    QLabel* previewTip_ = nullptr;
+    QLabel* stuckNote_ = nullptr;
+    bool stuckNoteDismissed_ = false;  // Escape hid it until the board changes
+
+    // The hint's search runs on hintWorker_ with a cancel flag of its own; its answer comes back
+    // through a queued call and counts only for the board generation it was asked for.
+    HintLimits hintLimits_;
+    std::thread hintWorker_;
+    std::shared_ptr<std::atomic<bool>> hintCancel_;
+    bool hintSearching_ = false;
+    std::uint64_t boardGeneration_ = 0;
+    Cell hintCell_;  // the suggestion on the board now; invalid when none
 };
 
 }  // namespace quendle

@@ -85,11 +85,25 @@ TEST_F(TileKeyTest, PreviewNamesTheGroupAndItsPoints) {
     }
 }
 
-TEST_F(TileKeyTest, NoPreviewWhileNoGameRuns) {
-    Start(kBoard);
-    game.playing = false;
-    EXPECT_EQ(game.PreviewGroup(7, 9).size, 0);
-    EXPECT_TRUE(Members(game.PreviewGroup(7, 9)).empty());
+// The preview says what a press would do: also on the pair a take-back brought back after a
+// clear, when no game runs but a press still removes it; an empty board shows nothing.
+TEST_F(TileKeyTest, PreviewFollowsWhatAPressWouldDoAlsoOutsideAGame) {
+    const Rows lastPair = {
+        "....................", "....................", "....................",
+        "....................", "....................", "....................",
+        "....................", "....................", "....................",
+        "33..................",
+    };
+    Start(lastPair);
+    Click(game, 0, 9);
+    ASSERT_FALSE(game.playing);
+    EXPECT_EQ(game.PreviewGroup(0, 9).size, 0);
+    game.ReturnGame_Click();
+    ASSERT_FALSE(game.playing);
+    EXPECT_EQ(game.PreviewGroup(1, 9).size, 2);
+    EXPECT_EQ(CellDescription(game, 1, 9), "2 列 10 行、2 枚 4 点");
+    Click(game, 1, 9);
+    EXPECT_EQ(Text(game.board), EmptyRows()) << "the press the preview announced removes the pair";
 }
 
 // The preview is read-only: no field, no label, no box, no drawing.
@@ -256,6 +270,14 @@ TEST_F(TileKeyTest, TheBoardInWords) {
         EXPECT_EQ(BoardDescription(game, x, y), "残り 30 枚。スコア 40。") << x << "," << y;
         EXPECT_EQ(CellDescription(game, x, y), "") << x << "," << y;
     }
+
+    // Coins left but no group: the description says so, as the note over the board does.
+    Rows stuck = EmptyRows();
+    stuck[9] = "0123................";
+    Start(stuck);
+    EXPECT_EQ(BoardDescription(game, 0, 9),
+              "残り 4 枚。スコア 40。消せるコインはもうありません。F3 でギブアップできます。"
+              "1 列 10 行：金貨（穴あき）、消せません。");
 }
 
 }  // namespace

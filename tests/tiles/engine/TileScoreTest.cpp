@@ -336,6 +336,74 @@ TEST_F(TileScoreTest, TimerPollsMusicOnlyDuringGameWithMusicOn) {
     }
 }
 
+// Stuck is a running game with coins but no group; a cleared board or no game is not stuck, and
+// the hint has something to suggest exactly while a game runs with a group left.
+TEST_F(TileScoreTest, StuckAndHintableBoards) {
+    Rows noGroup = EmptyRows();
+    noGroup[9] = "0123................";
+    const struct {
+        const char* name;
+        Rows rows;
+        bool playing, stuck, canHint;
+    } cases[] = {
+        {"group left", kGroups, true, false, true},
+        {"singles only", noGroup, true, true, false},
+        {"cleared", EmptyRows(), true, false, false},
+        {"singles, no game", noGroup, false, false, false},
+        {"group, no game", kGroups, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Start(c.rows);
+        game.playing = c.playing;
+        EXPECT_EQ(game.Stuck(), c.stuck) << c.name;
+        EXPECT_EQ(game.CanHint(), c.canHint) << c.name;
+    }
+    // The last group goes and leaves singles: stuck; the take-back brings the group back.
+    Rows lastGroup = noGroup;
+    lastGroup[9] = "01123...............";
+    Start(lastGroup);
+    Click(game, 1, 9);
+    EXPECT_TRUE(game.Stuck());
+    EXPECT_TRUE(game.playing) << "a stuck game still runs until given up";
+    game.ReturnGame_Click();
+    EXPECT_FALSE(game.Stuck());
+}
+
+// A game in which a hint was shown records no best: the clear and give-up boxes say so in one
+// more line, and neither the best nor its store changes. A new game starts unassisted.
+TEST_F(TileScoreTest, AnAssistedGameRecordsNoBest) {
+    const std::string note = "\r\nヒントを使ったゲームの得点は記録されません。";
+    Start(kLastPair, 100);
+    game.HintShown();
+    ASSERT_TRUE(game.Assisted());
+    Click(game, 1, 9);
+    EXPECT_EQ(game.score, 5104);
+    EXPECT_EQ(game.hiScore, 0);
+    EXPECT_EQ(ops.boxes,
+              (std::vector<Box>{{"Congratuations! ゲームクリア" + note, 64, "Colvane"}}));
+    EXPECT_EQ(ops.hScoreCaption, "0");
+    EXPECT_TRUE(ops.bestStoresAfterBoxes.empty());
+
+    ops.boxes.clear();
+    Start(WithTiles(10), 1000);
+    game.HintShown();
+    ops.answers = {6};
+    game.GameReset_Click();
+    EXPECT_EQ(game.score, 1100);
+    EXPECT_EQ(game.hiScore, 0);
+    EXPECT_EQ(ops.boxes,
+              (std::vector<Box>{{"ギブアップします。よろしいですか？" + note, 36, "Colvane"}}));
+    EXPECT_TRUE(ops.bestStoresAfterBoxes.empty());
+    EXPECT_FALSE(game.playing);
+
+    // A hint outside a game marks nothing; a new deal forgets the last game's hint.
+    game.GameStart_Click();
+    EXPECT_FALSE(game.Assisted());
+    game.playing = false;
+    game.HintShown();
+    EXPECT_FALSE(game.Assisted());
+}
+
 TEST_F(TileScoreTest, ClearingBestScoreAsksFirst) {
     Start(kGroups, 10);
     game.hiScore = 4321;

@@ -1,7 +1,12 @@
 // Window tests of the tile game: play from the keyboard with the cell cursor, the group preview
 // and what a screen reader reads.
 #include <QAccessible>
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "common/qt/AccessibleBoard.h"
 #include "tests/support/FocusedKeys.h"
 #include "tests/support/MenuMarks.h"
 #include "tests/tiles/window/Form1Fixture.h"
@@ -164,6 +169,87 @@ TEST_F(Form1KeyTest, OnlyTheCheckedMusicItemShowsAMark) {
     music->adjustSize();
     EXPECT_GT(halvoria::testing::InkInMarkColumn(music, form_->Menu().MusicOn), 10);
     EXPECT_EQ(halvoria::testing::InkInMarkColumn(music, form_->Menu().MusicOff), 0);
+}
+
+// A screen reader walks the board as a table, hears the cursor's cell as the focused one, and
+// hears a name change only for cells whose coin changed.
+
+TEST_F(Form1KeyTest, TheBoardAsATableWithTheCursorsCellFocused) {
+    Open(KeyBoard());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&form_->GamePicBox());
+    ASSERT_NE(board, nullptr);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 10);
+    EXPECT_EQ(table->columnCount(), 20);
+    EXPECT_EQ(table->cellAt(9, 7), board->child(9 * 20 + 7));
+    EXPECT_EQ(table->cellAt(10, 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, 20), nullptr);
+    QAccessibleTableCellInterface* cell = table->cellAt(8, 3)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->rowIndex(), 8);
+    EXPECT_EQ(cell->columnIndex(), 3);
+    EXPECT_EQ(cell->table(), board);
+}
+
+// The events a screen reader would hear: type and the cell's index, -1 for the board itself.
+std::vector<std::pair<QAccessible::Event, int>> g_heard;
+
+void Hear(QAccessibleEvent* event) {
+    QAccessibleInterface* source = event->accessibleInterface();
+    if (source == nullptr || source->role() != QAccessible::Cell) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            g_heard.push_back({event->type(), -1});
+        return;
+    }
+    g_heard.push_back({event->type(), source->parent()->indexOfChild(source)});
+}
+
+TEST_F(Form1KeyTest, TheCursorsCellIsToldAsFocusedAndOnlyChangedNamesAreTold) {
+    Open(KeyBoard());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&form_->GamePicBox());
+    ASSERT_NE(board, nullptr);
+    halvoria::SetBoardEventSink(Hear);
+    struct Restore {
+        ~Restore() {
+            halvoria::SetBoardEventSink({});
+            g_heard.clear();
+        }
+    } restore;
+    Press(Qt::Key_F2);
+    for (int i = 0; i < 200; ++i) (void)board->child(i);  // a screen reader read every cell
+    g_heard.clear();
+
+    Press(Qt::Key_Up);  // the cursor appears at (0, 9)
+    using Heard = std::vector<std::pair<QAccessible::Event, int>>;
+    EXPECT_EQ(g_heard, (Heard{{QAccessible::DescriptionChanged, -1}, {QAccessible::Focus, 180}}));
+    EXPECT_TRUE(board->focusChild() == board->child(180));
+    EXPECT_TRUE(board->child(180)->state().focused);
+    EXPECT_FALSE(board->child(181)->state().focused);
+    g_heard.clear();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(g_heard, (Heard{{QAccessible::DescriptionChanged, -1}, {QAccessible::Focus, 181}}));
+    g_heard.clear();
+
+    // Removing the pair at (0, 9) and (1, 9) lets columns 0 and 1 fall one row: on a checkerboard
+    // each of their cells changes its coin, and no other cell does.
+    Press(Qt::Key_Space);
+    std::set<int> renamed;
+    for (const auto& [type, index] : g_heard) {
+        if (type == QAccessible::NameChanged) renamed.insert(index);
+    }
+    for (const int index : renamed)
+        EXPECT_LE(index % 20, 1) << "cell " << index << " kept its coin";
+    EXPECT_EQ(renamed.size(), 20u);
+    EXPECT_EQ(std::count(g_heard.begin(), g_heard.end(),
+                         std::pair<QAccessible::Event, int>{QAccessible::Focus, 181}),
+              0)
+        << "the cursor stayed: no focus event";
+
+    // A mouse press hands the board to the pointer: no focus cell is told.
+    g_heard.clear();
+    PressCell(5, 9);
+    EXPECT_EQ(board->focusChild(), nullptr);
 }
 
 }  // namespace quendle::testing

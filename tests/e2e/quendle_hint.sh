@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# End-to-end run of Quendle's hint under Xvfb: a game played by H and Space alone until no group
+# is left or the board is clear, then F3; every step is read through AT-SPI as a screen reader
+# reads it, and the assisted game leaves no best score in the settings file.
+# Usage: quendle_hint.sh PATH/TO/Quendle
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The accessibility bus hangs off a session bus; a private one keeps the test to itself.
+if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
+    exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+quendle=${1:?usage: quendle_hint.sh PATH/TO/Quendle}
+
+start_xvfb
+use_private_settings
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+folder=$(make_program_folder "$quendle")
+printf '[Colvane]\nMusic=False\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
+
+/usr/bin/python3 "$here/quendle_hint.py" "$folder"
+hiscore=$(stored Colvane Hiscore)
+[ "$hiscore" == "0" ] || fail "the assisted game stored the best score '$hiscore'"
+echo "e2e.quendle_hint: a game played by hints alone, no best stored"
