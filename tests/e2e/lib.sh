@@ -7,6 +7,13 @@ set -euo pipefail
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/halvoria-e2e.XXXXXX")
 E2E_PIDS=()
 
+# Every run has the same locale, whatever the machine's: C.UTF-8, in which the games speak their
+# Japanese. Without a UTF-8 locale (a machine with no LANG) Qt gives a Japanese window title to X
+# as a Latin-1 WM_NAME holding UTF-8 bytes, which xdotool never matches. A run that needs another
+# language sets it for the program it starts.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
