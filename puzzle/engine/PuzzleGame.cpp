@@ -33,7 +33,7 @@ std::string CompletionMessage(std::int32_t score, bool newBest, bool assisted) {
 std::string SpokenScore(const std::string& caption) {
     const std::size_t first = caption.find_first_not_of(' ');
     if (first == std::string::npos) return {};
-    const std::string value = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+    std::string value = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
     // The percentage follows the last minus; one before it is the score's own sign.
     const std::size_t split = value.rfind('-');
     if (split == std::string::npos || split == 0) return value;

@@ -26,7 +26,8 @@ inline void SetBoard(PuzzleGame& game, const std::string& rows) {
     game.panelSize = n;
     for (std::int32_t y = 1; y <= n; ++y) {
         for (std::int32_t x = 1; x <= n; ++x) {
-            game.board[x][y] = values[static_cast<std::size_t>((y - 1) * n + (x - 1))];
+            const std::int32_t index = (y - 1) * n + (x - 1);
+            game.board[x][y] = values[static_cast<std::size_t>(index)];
             game.pendingBoard[x][y] = game.board[x][y];
         }
     }
