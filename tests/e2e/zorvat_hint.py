@@ -2,7 +2,8 @@
 """Zorvat's hint through a real AT-SPI client; run by zorvat_hint.sh.
 
 The first hint builds the search's tables, which takes seconds; every later one follows the way
-found. Each step waits for the state it needs, never a fixed pause.
+found. Meanwhile the clock ticks many times, and a counter's name is heard only when it changed.
+Each step waits for the state it needs, never a fixed pause.
 """
 import re
 import subprocess
@@ -10,12 +11,30 @@ import sys
 
 import pyatspi
 
-from screenreader import BOUND, description_of, fail, find, key, name_of, start, wait_for, \
-    window_id
+from screenreader import BOUND, description_of, events, fail, find, key, name_of, on_event, \
+    start, wait_for, window_id
+
+
+def check_counter_names_heard_once():
+    """Fails when a counter's name was announced twice in a row with the same text."""
+    last = {}
+    for kind, name, _ in events:
+        if not kind.startswith("object:property-change:accessible-name") or not name:
+            continue
+        counter = name.split(" ")[0]
+        if counter in ("手数", "経過秒数", "スコア"):
+            if last.get(counter) == name:
+                fail(f"{name!r} was announced again unchanged")
+            last[counter] = name
+    if "スコア" not in last or "経過秒数" not in last:
+        fail(f"no counter names heard: {last}")
+    if "、完成度 " not in last["スコア"]:
+        fail(f"the score counter is named {last['スコア']!r}")
 
 
 def main():
     program = sys.argv[1] + "/Zorvat"
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
     process, app = start(program)
     try:
         board = wait_for("Zorvat's board", lambda: find(app, pyatspi.ROLE_PANEL, "パズルの盤"))
@@ -42,6 +61,7 @@ def main():
         if "ヒントを使ったゲームの得点は記録されません。" not in box.name or "（ハイスコア）" in box.name:
             fail(f"the box reads {box.name!r}")
         description_of(board, "ゲームは進行していません")
+        check_counter_names_heard_once()
 
         others = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mirelda$"],
                                 capture_output=True, text=True).stdout.split()
