@@ -76,5 +76,24 @@ def main():
             process.wait()
 
 
+def close_during_the_first_search(program):
+    """F4 right after the first hint, while its thread builds the tables: a clean exit."""
+    process, app = start(program)
+    try:
+        board = wait_for("Zorvat's board", lambda: find(app, pyatspi.ROLE_PANEL, "パズルの盤"))
+        win = window_id("Mirelda")
+        key(win, "F2")
+        description_of(board, "空きマスは")
+        key(win, "h", "F4")
+        status = process.wait(timeout=BOUND)
+        if status != 0:
+            fail(f"closing during the first search ended with status {status}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 if __name__ == "__main__":
     main()
+    close_during_the_first_search(sys.argv[1] + "/Zorvat")
