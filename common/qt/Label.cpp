@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/qt/PictureBox.h"
 
@@ -40,14 +41,20 @@ void Label::SetTextColour(Colour colour) {
     setPalette(colours);
 }
 
-void Label::SetCounterName(const QString& what) {
+void Label::SetCounterName(const QString& what,
+                           std::function<QString(const QString& caption)> spokenValue) {
     counterName_ = what;
+    spokenValue_ = std::move(spokenValue);
     NameAfterCaption();
 }
 
-// Setting the name tells a listening screen reader that it changed.
+// Qt tells a listening screen reader of every name set, even one that did not change; the clock's
+// ticks set the same captions again and again.
 void Label::NameAfterCaption() {
-    if (!counterName_.isEmpty()) setAccessibleName(counterName_ + u' ' + text().trimmed());
+    if (counterName_.isEmpty()) return;
+    const QString caption = text().trimmed();
+    const QString name = counterName_ + u' ' + (spokenValue_ ? spokenValue_(caption) : caption);
+    if (name != accessibleName()) setAccessibleName(name);
 }
 
 void Label::SetCaption(const std::string& utf8) {

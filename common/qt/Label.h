@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 #include <string>
 
 #include "common/core/PictureSurface.h"
@@ -24,8 +25,10 @@ class Label : public QLabel {
     void SetTextColour(Colour colour);
 
     // Names the label for screen readers as what it counts, followed by its caption without the
-    // padding spaces ("手数 12"); the name follows every caption.
-    void SetCounterName(const QString& what);
+    // padding spaces ("手数 12"), or by what spokenValue makes of that caption; the name follows
+    // every caption, and a screen reader hears of it only when it changed.
+    void SetCounterName(const QString& what,
+                        std::function<QString(const QString& caption)> spokenValue = {});
 
     // Shown at once, as plain text.
     void SetCaption(const std::string& utf8);
@@ -35,6 +38,7 @@ class Label : public QLabel {
     void NameAfterCaption();
 
     QString counterName_;
+    std::function<QString(const QString&)> spokenValue_;
 };
 
 }  // namespace halvoria

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -22,9 +23,21 @@ std::string ScoreCaption(std::int32_t score, std::int32_t percent) {
     return SignedForm(score) + "-" + std::to_string(percent) + "% ";
 }
 
-std::string CompletionMessage(std::int32_t score, bool newBest) {
-    return "Congratulations! ゲームクリア\r\n\r\nスコア：" + std::to_string(score) +
-           (newBest ? "（ハイスコア）" : "");
+std::string CompletionMessage(std::int32_t score, bool newBest, bool assisted) {
+    std::string text = "Congratulations! ゲームクリア\r\n\r\nスコア：" + std::to_string(score) +
+                       (newBest ? "（ハイスコア）" : "");
+    if (assisted) text += std::string("\r\n") + kAssistedGameNote;
+    return text;
+}
+
+std::string SpokenScore(const std::string& caption) {
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    std::string value = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+    // The percentage follows the last minus; one before it is the score's own sign.
+    const std::size_t split = value.rfind('-');
+    if (split == std::string::npos || split == 0) return value;
+    return value.substr(0, split) + "、完成度 " + value.substr(split + 1);
 }
 
 PuzzleGame::PuzzleGame(PuzzleWindowOps& ops) : ops_(ops) {}
@@ -87,6 +100,7 @@ void PuzzleGame::Game_Start_Click() {
     if (!SizeSupported()) return;
     ops_.Randomize();
     playing = true;
+    assisted = false;
     HideAllGridLines(ops_);
     LayOutGridLines(ops_, panelSize);
     FillSolved();
@@ -168,6 +182,22 @@ void PuzzleGame::Pic_KeyDown(ArrowKey key) {
     Cell cell = PanelForKey(key);
     if (cell.x == 0) cell = BlankCell();
     if (cell.x == 0) return;
+    PressCell(cell);
+}
+
+// Only a panel beside the blank counts as a hint: anything else would mark the game assisted
+// without a slide.
+void PuzzleGame::HintPress(Cell panel) {
+    const Cell blank = BlankCell();
+    if (blank.x == 0 || panel.x < 1 || panel.x > panelSize || panel.y < 1 || panel.y > panelSize) {
+        return;
+    }
+    if (std::abs(panel.x - blank.x) + std::abs(panel.y - blank.y) != 1) return;
+    assisted = true;
+    PressCell(panel);
+}
+
+void PuzzleGame::PressCell(Cell cell) {
     const halvoria::PictureSurface& pic = ops_.Pic();
     const double w = pic.Width() / panelSize;
     const double h = pic.Height() / panelSize;
@@ -221,9 +251,9 @@ PuzzleGame::Evaluation PuzzleGame::EvaluateBoard() {
 
 void PuzzleGame::CompleteGame(const Evaluation& evaluation) {
     EndGame();
-    const bool newBest = ops_.RecordBestScore(panelSize, evaluation.runningScore);
-    ops_.MsgBox(CompletionMessage(evaluation.runningScore, newBest), halvoria::kMsgBoxInformationOk,
-                kWindowTitle);
+    const bool newBest = !assisted && ops_.RecordBestScore(panelSize, evaluation.runningScore);
+    ops_.MsgBox(CompletionMessage(evaluation.runningScore, newBest, assisted),
+                halvoria::kMsgBoxInformationOk, kWindowTitle);
     if (musicOn) ops_.CloseMusic();
 }
 

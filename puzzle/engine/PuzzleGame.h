@@ -32,8 +32,14 @@ inline constexpr const char* kDiscardGameQuestion =
 std::string SignedForm(std::int32_t value);
 // The score label's text: " 948-100% " for 948 points with 100 percent in place.
 std::string ScoreCaption(std::int32_t score, std::int32_t percent);
-// The congratulation text, with the high-score mark when the score became the best of its size.
-std::string CompletionMessage(std::int32_t score, bool newBest);
+// The line added to the congratulation of a game in which a hint was used.
+inline constexpr const char* kAssistedGameNote = "ヒントを使ったゲームの得点は記録されません。";
+// The congratulation text, with the high-score mark when the score became the best of its size;
+// an assisted game's adds the note that its score is not recorded.
+std::string CompletionMessage(std::int32_t score, bool newBest, bool assisted = false);
+// The score label's caption in words for screen readers: " 260-25% " -> "260、完成度 25%", so a
+// voice reads neither a range nor a subtraction.
+std::string SpokenScore(const std::string& caption);
 
 // An arrow key, named by the way it slides a panel.
 enum class ArrowKey { Left, Right, Up, Down };
@@ -58,6 +64,8 @@ class PuzzleGame {
     std::int32_t moveCount = 0;
     std::uint32_t startTick = 0;
     bool musicOn = true;
+    // Whether a hint made a slide in the running game; such a game records no best score.
+    bool assisted = false;
 
     // New game: fresh shuffled board, grid, full draw, zeroed labels and the tune.
     void Game_Start_Click();
@@ -67,6 +75,9 @@ class PuzzleGame {
     // slides towards the arrow (Left slides the panel right of the blank to the left). With no
     // panel there, a press on the blank, which slides nothing.
     void Pic_KeyDown(ArrowKey key);
+    // A slide made for the player by the hint: a press on panel, counted, sounded and scored like
+    // any other, which makes the game an assisted one.
+    void HintPress(Cell panel);
     // The blank's cell while a game runs; {0, 0} otherwise.
     Cell BlankCell() const;
     // The panel an arrow key would slide; {0, 0} when the blank lies on that edge or no game runs.
@@ -98,6 +109,8 @@ class PuzzleGame {
 
   private:
     bool SizeSupported() const;
+    // A press at the centre of cell, as the mouse makes it.
+    void PressCell(Cell cell);
     void RefreshChangedPanels();
     void CompleteGame(const Evaluation& evaluation);
 

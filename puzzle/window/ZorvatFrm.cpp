@@ -16,7 +16,12 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QToolTip>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "common/core/Clock.h"
@@ -33,12 +38,48 @@
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BoardText.h"
+#include "puzzle/engine/FifteenPatternTables.h"
 #include "puzzle/engine/PanelDrawing.h"
 #include "resources/pictures/BuiltinPictures.h"
 
 namespace zorvat {
 
+// One search for the hint, shared by the window and the thread that runs it; the thread owns
+// nothing else, so it may outlive the window.
+struct HintJob {
+    SlidingBoard board;
+    std::atomic<bool> cancel{false};
+    // Set once solution is written.
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    // Whether the search proper began; guarded by mutex, as is the start of the search.
+    bool searching = false;
+    Solution solution;
+};
+
 namespace {
+
+// How often the window looks for a search's end.
+constexpr int kHintPollMs = 10;
+
+// The first 4 x 4 search builds the pattern tables, which cannot be interrupted. A job given up
+// meanwhile (a new game, or the program closing without waiting) leaves before it reads them.
+void RunHintJob(HintJob& job) {
+    if (job.board.size == 4) (void)FifteenPatternTables::Shared();
+    {
+        const std::lock_guard lock(job.mutex);
+        if (job.cancel.load()) {
+            job.done.store(true, std::memory_order_release);
+            return;
+        }
+        job.searching = true;
+    }
+    // The time allowed starts after the tables are built.
+    SolveLimits limits;
+    limits.cancel = &job.cancel;
+    job.solution = SolveSlidingPuzzle(job.board, limits);
+    job.done.store(true, std::memory_order_release);
+}
 
 const QString kSection = QString::fromLatin1(kWindowTitle);
 constexpr const char* kTuneFile = "music.mid";
@@ -94,10 +135,14 @@ ZorvatFrm::ZorvatFrm(ZorvatEnvironment environment, QWidget* parent)
     connect(&timer1_, &QTimer::timeout, this, &ZorvatFrm::Timer1_Timer);
     timer1_.start();
 
+    hintPoll_.setInterval(kHintPollMs);
+    connect(&hintPoll_, &QTimer::timeout, this, &ZorvatFrm::CheckHintWorkers);
+
     Form_Load();
 }
 
 ZorvatFrm::~ZorvatFrm() {
+    StopHintWorkers();
     // The board reads out through this window, which is going.
     halvoria::SetBoardReader(pic_, nullptr);
 }
@@ -178,7 +223,9 @@ void ZorvatFrm::BuildControls() {
     }
     timesLbl_->SetCounterName(QStringLiteral("手数"));
     timeLbl_->SetCounterName(QStringLiteral("経過秒数"));
-    scoreLbl_->SetCounterName(QStringLiteral("スコア"));
+    scoreLbl_->SetCounterName(QStringLiteral("スコア"), [](const QString& caption) {
+        return QString::fromStdString(SpokenScore(caption.toStdString()));
+    });
 
     // The two picture holders are never shown.
     picDefault_ = new halvoria::PictureBox(this);
@@ -200,6 +247,10 @@ void ZorvatFrm::BuildMenus() {
     menu_.Game->addSeparator();  // Srash3
     menu_.ShowHiscore = AddMenuItem(menu_.Game, QStringLiteral("ハイスコア"), QKeySequence(),
                                     [this] { ShowHiscore_Click(); });
+    // After the design's items, so none of theirs moves; usable only while a game runs.
+    menu_.Hint = AddMenuItem(menu_.Game, QString::fromUtf8(kHintCaption), QKeySequence(Qt::Key_H),
+                             [this] { Hint_Click(); });
+    menu_.Hint->setEnabled(false);
     menu_.Game->addSeparator();  // Srash01
     menu_.Game_Exit = AddMenuItem(menu_.Game, QStringLiteral("終了(&E)"), QKeySequence(Qt::Key_F4),
                                   [this] { Game_Exit_Click(); });
@@ -356,6 +407,7 @@ void ZorvatFrm::closeEvent(QCloseEvent* event) {
     if (host_.BeginClosing()) {
         Form_QueryUnload();
         timer1_.stop();
+        StopHintWorkers();
     }
     event->accept();
 }
@@ -368,13 +420,14 @@ void ZorvatFrm::Game_Start_Click() {
         startWhenPictureReady_ = true;
         return;
     }
+    DropHint();
     game_.Game_Start_Click();
-    halvoria::BoardChanged(pic_);
+    AfterGameCommand();
 }
 
 void ZorvatFrm::Game_Reset_Click() {
     game_.Game_Reset_Click();
-    halvoria::BoardChanged(pic_);
+    AfterGameCommand();
 }
 
 void ZorvatFrm::ShowHiscore_Click() {
@@ -402,7 +455,7 @@ void ZorvatFrm::MassSize_Click(int index) {
     menu_.MassSize[index]->setChecked(true);
     game_.panelSize = kOfferedPanelSizes[index];
     if (game_.playing) game_.DiscardGame();
-    halvoria::BoardChanged(pic_);
+    AfterGameCommand();
 }
 
 void ZorvatFrm::PicName_Click(int index) {
@@ -418,6 +471,7 @@ void ZorvatFrm::PicName_Click(int index) {
     } else {
         ShowWholePicture();
     }
+    AfterGameCommand();
 }
 
 void ZorvatFrm::PicAdd_Click() {
@@ -530,9 +584,127 @@ void ZorvatFrm::MusicOff_Click() {
 void ZorvatFrm::About_Click() { MsgBox(kAboutText, halvoria::kMsgBoxInformationOk, "About"); }
 
 void ZorvatFrm::Pic_MouseDown(int button, int shift, float x, float y) {
+    // While a hint is searched for, its slide is the next one.
+    if (HintSearching()) return;
+    if (game_.playing) ShowHintText(QString());
     game_.Pic_MouseDown(button, shift, x, y);
-    halvoria::BoardChanged(pic_);
+    AfterGameCommand();
 }
+
+void ZorvatFrm::Hint_Click() {
+    // A press during a search is ignored rather than queued, so holding H never runs ahead.
+    if (!game_.playing || HintSearching()) return;
+    const SlidingBoard board = BoardOf(game_);
+    if (const std::optional<Cell> press = hintPlan_.NextPress(board)) {
+        MakeHintSlide(*press);
+    } else {
+        StartHintSearch(board);
+    }
+}
+
+void ZorvatFrm::StartHintSearch(const SlidingBoard& board) {
+    auto job = std::make_shared<HintJob>();
+    job->board = board;
+    hintJob_ = job;
+    try {
+        hintWorkers_.push_back({job, std::thread([job] { RunHintJob(*job); })});
+    } catch (const std::system_error&) {
+        // No thread to be had: search here, as the window would wait for the thread anyway.
+        RunHintJob(*job);
+    }
+    pic_->setCursor(Qt::WaitCursor);
+    ShowHintText(QString::fromUtf8(kHintSearchingText));
+    TellBoardChanged();
+    hintPoll_.start();
+}
+
+void ZorvatFrm::CheckHintWorkers() {
+    for (auto worker = hintWorkers_.begin(); worker != hintWorkers_.end();) {
+        if (worker->job->done.load(std::memory_order_acquire)) {
+            worker->thread.join();
+            worker = hintWorkers_.erase(worker);
+        } else {
+            ++worker;
+        }
+    }
+    // A slide under an open message box would change the game behind the player's question.
+    if (hintJob_ != nullptr && hintJob_->done.load(std::memory_order_acquire) && !boxOpen_) {
+        const std::shared_ptr<HintJob> job = std::move(hintJob_);
+        hintJob_.reset();
+        pic_->unsetCursor();
+        hintPlan_ = HintPlan(job->board, job->solution);
+        const std::optional<Cell> press = hintPlan_.NextPress(BoardOf(game_));
+        if (game_.playing && press) {
+            MakeHintSlide(*press);
+        } else {
+            ShowHintText(QString());
+            TellBoardChanged();
+        }
+        emit HintSearchEnded();
+    }
+    if (hintWorkers_.empty() && hintJob_ == nullptr) hintPoll_.stop();
+}
+
+void ZorvatFrm::MakeHintSlide(Cell panel) {
+    hintPlan_.Advance();
+    // Said before the slide, so the board's description changes once; a slide that completes the
+    // picture ends the game, which takes the text away again.
+    const char* text = hintPlan_.ProvenShortest() ? kSlidesLeftText : kAboutSlidesLeftText;
+    ShowHintText(QString::fromUtf8(text).arg(hintPlan_.SlidesLeft()));
+    game_.HintPress(panel);
+    AfterGameCommand();
+}
+
+void ZorvatFrm::DropHint() {
+    if (hintJob_ != nullptr) {
+        hintJob_->cancel.store(true);
+        hintJob_.reset();
+        pic_->unsetCursor();
+    }
+    hintPlan_ = HintPlan();
+    ShowHintText(QString());
+}
+
+void ZorvatFrm::ShowHintText(const QString& text) {
+    if (text.isEmpty() && hintText_.isEmpty()) return;
+    hintText_ = text;
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // Over the board's top edge, where it hides no panel the player is looking for.
+    const QPoint at(pic_->width() / 2, 0);
+    QToolTip::showText(pic_->mapToGlobal(at), text, pic_, pic_->rect());
+}
+
+void ZorvatFrm::StopHintWorkers() {
+    hintPoll_.stop();
+    hintJob_.reset();
+    for (HintWorker& worker : hintWorkers_) {
+        bool searching = false;
+        {
+            const std::lock_guard lock(worker.job->mutex);
+            worker.job->cancel.store(true);
+            searching = worker.job->searching;
+        }
+        // A search checks its cancel flag often; a table build never does, and its thread leaves
+        // without touching anything of the window's.
+        if (searching) {
+            worker.thread.join();
+        } else {
+            worker.thread.detach();
+        }
+    }
+    hintWorkers_.clear();
+}
+
+void ZorvatFrm::AfterGameCommand() {
+    if (!game_.playing) DropHint();
+    menu_.Hint->setEnabled(game_.playing);
+    TellBoardChanged();
+}
+
+void ZorvatFrm::TellBoardChanged() { halvoria::BoardChanged(pic_); }
 
 void ZorvatFrm::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -559,8 +731,10 @@ void ZorvatFrm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (HintSearching()) return;
+    if (game_.playing) ShowHintText(QString());
     game_.Pic_KeyDown(key);
-    halvoria::BoardChanged(pic_);
+    AfterGameCommand();
 }
 
 void ZorvatFrm::Timer1_Timer() { game_.Timer1_Timer(); }
@@ -581,8 +755,9 @@ const halvoria::PictureSurface& ZorvatFrm::PicSurface() { return *picSurface_; }
 
 void ZorvatFrm::ShowWholePicture() {
     pic_->AssignPictureFrom(*picSurface_);
+    DropHint();
     // The game has ended: tell a screen reader before any message box opens.
-    halvoria::BoardChanged(pic_);
+    TellBoardChanged();
 }
 
 void ZorvatFrm::ShowGridLine(GridLineArray array, int index, int x1, int y1, int x2, int y2) {
@@ -602,11 +777,15 @@ void ZorvatFrm::SetTimeCaption(const std::string& text) { timeLbl_->SetCaption(t
 void ZorvatFrm::SetScoreCaption(const std::string& text) {
     scoreLbl_->SetCaption(text);
     // Every press ends here, before a completion box.
-    halvoria::BoardChanged(pic_);
+    TellBoardChanged();
 }
 
 int ZorvatFrm::MsgBox(const std::string& text, int code, const std::string& title) {
-    return host_.MsgBox(text, code, title);
+    const bool wasOpen = boxOpen_;
+    boxOpen_ = true;
+    const int answer = host_.MsgBox(text, code, title);
+    boxOpen_ = wasOpen;
+    return answer;
 }
 
 void ZorvatFrm::PlayMusic() { host_.Music().PlayMusic(); }
@@ -635,7 +814,8 @@ double ZorvatFrm::Rnd() { return host_.Rnd(); }
 QString ZorvatFrm::BoardName() const { return QString::fromStdString(zorvat::BoardName()); }
 
 QString ZorvatFrm::BoardDescription() const {
-    return QString::fromStdString(zorvat::BoardDescription(game_));
+    // The board says what the hint's tooltip says, for those who cannot see it.
+    return QString::fromStdString(zorvat::BoardDescription(game_)) + hintText_;
 }
 
 int ZorvatFrm::CellColumns() const { return ReadableCells(game_) == 0 ? 0 : game_.panelSize; }

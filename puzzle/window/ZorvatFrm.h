@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/core/MusicLoop.h"
@@ -24,6 +25,7 @@
 #include "puzzle/engine/BestScoreTable.h"
 #include "puzzle/engine/PuzzleGame.h"
 #include "puzzle/engine/PuzzleWindowOps.h"
+#include "puzzle/engine/SlidingSolver.h"
 
 class QAction;
 class QCloseEvent;
@@ -63,6 +65,13 @@ inline constexpr const char* kPictureNotAPictureReason = "BMP、JPEG、PNG の�
 inline constexpr const char* kPictureDamagedReason = "画像が壊れています。";
 inline constexpr const char* kPictureNotSavedReason = "画像フォルダーに保存できませんでした。";
 inline constexpr const char* kAboutText = "Mirelda    Phase 1.1\r\n\r\nCopyright (C) 2026 Halvoria";
+// The hint: its menu item, and what the board's tooltip and description say after each one.
+inline constexpr const char* kHintCaption = "ヒント(&H)";
+inline constexpr const char* kSlidesLeftText = "あと %1 手";         // on a proven shortest way
+inline constexpr const char* kAboutSlidesLeftText = "あと約 %1 手";  // on a way not proven shortest
+inline constexpr const char* kHintSearchingText = "探索中…";
+
+struct HintJob;
 
 class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::BoardReader {
     Q_OBJECT
@@ -76,6 +85,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
         QAction* Game_Start = nullptr;
         QAction* Game_Reset = nullptr;
         QAction* ShowHiscore = nullptr;
+        QAction* Hint = nullptr;
         QAction* Game_Exit = nullptr;
         QMenu* Setting = nullptr;
         QMenu* Mass = nullptr;
@@ -118,6 +128,11 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     const std::vector<QString>& PictureFiles() const { return pictureFiles_; }
     bool SoundOn() const { return soundOn_; }
     const BestScoreTable& HiScores() const { return hiScores_; }
+    // Whether a hint's search is running; the board takes no press meanwhile.
+    bool HintSearching() const { return hintJob_ != nullptr; }
+    // What the board's tooltip says: the slides left after the last hint, "探索中…" during a
+    // search, empty when nothing is shown.
+    const QString& HintText() const { return hintText_; }
 
     // Menu commands, the board press and the timer tick.
     void Game_Start_Click();
@@ -133,6 +148,9 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void MusicOff_Click();
     void HiscoreClear_Click();
     void About_Click();
+    // One slide along the way back to the whole picture, searched for first when the board left
+    // the way last found.
+    void Hint_Click();
     void Pic_MouseDown(int button, int shift, float x, float y);
     void Timer1_Timer();
 
@@ -154,6 +172,10 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     std::uint32_t TickCount() override;
     void Randomize() override;
     double Rnd() override;
+
+  signals:
+    // A hint's search ended and its slide, if any, was made.
+    void HintSearchEnded();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -188,6 +210,20 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     // Copies file into the player's picture folder under a name no listed picture has; answers
     // the new name, or an empty text when it could not be copied.
     QString CopyIntoPlayerFolder(const QString& file, const char*& refusal);
+    // After a command that may have started or ended a game: a search of a game gone is dropped,
+    // the hint item follows the game, and a screen reader hears of the board.
+    void AfterGameCommand();
+    void StartHintSearch(const SlidingBoard& board);
+    void CheckHintWorkers();
+    void MakeHintSlide(Cell panel);
+    // Forgets the hint's search, plan and text, as a game ends or another starts.
+    void DropHint();
+    void ShowHintText(const QString& text);
+    // Gives up every search still running; waits only for those already searching, which stop
+    // at once, never for a table build.
+    void StopHintWorkers();
+    // The one place the board tells a screen reader that it changed.
+    void TellBoardChanged();
     void SetSoundMarks(bool onChecked, bool offChecked);
     void SetMusicMarks(bool onChecked, bool offChecked);
 
@@ -216,6 +252,19 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     std::unique_ptr<halvoria::LineArray> yLine_;
     QTimer timer1_;
     MenuItems menu_;
+
+    // The hint: the search running for this game, if any; searches given up that have not ended
+    // yet, each on its own thread; the way being followed and the tooltip's text.
+    struct HintWorker {
+        std::shared_ptr<HintJob> job;
+        std::thread thread;
+    };
+    std::shared_ptr<HintJob> hintJob_;
+    std::vector<HintWorker> hintWorkers_;
+    QTimer hintPoll_;
+    HintPlan hintPlan_;
+    QString hintText_;
+    bool boxOpen_ = false;
 
     std::unique_ptr<halvoria::MoveSound> moveSound_;
     PuzzleGame game_;

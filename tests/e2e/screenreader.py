@@ -143,7 +143,7 @@ def zorvat(folder):
         if "（ハイスコア）" not in box.name:
             fail(f"the box reads {box.name!r}")
         name_of(moves, "手数 4")
-        wait_for("the final score", lambda: score.name.endswith("-100%") and score.name)
+        wait_for("the final score", lambda: score.name.endswith("、完成度 100%") and score.name)
         boxes = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mirelda$"],
                                capture_output=True, text=True).stdout.split()
         for other in boxes:

@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, TheBoardAndTheCountersAsAScreenReaderReadsThem) {
     EXPECT_EQ(name(window.TimesLbl()), QStringLiteral("手数 1"));
     EXPECT_EQ(name(window.TimeLbl()), QStringLiteral("経過秒数 0"));
     EXPECT_TRUE(name(window.ScoreLbl()).startsWith(QStringLiteral("スコア ")));
-    EXPECT_TRUE(name(window.ScoreLbl()).endsWith(QStringLiteral("-87%")));
+    EXPECT_TRUE(name(window.ScoreLbl()).endsWith(QStringLiteral("、完成度 87%")));
 
     // Solved again: the game ends and the board reads as the whole picture.
     Key(Qt::Key_Left);

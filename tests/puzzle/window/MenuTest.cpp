@@ -20,8 +20,8 @@ TEST_F(MenuTest, CaptionsAndShortcutsOfTheMenuTree) {
         bar.push_back(action->text().toStdString());
     }
     EXPECT_EQ(bar, (std::vector<std::string>{"ゲーム(&G)", "設定(&S)", "バージョン(&V)"}));
-    EXPECT_EQ(Captions(menu.Game),
-              (std::vector<std::string>{"開始", "リセット", "", "ハイスコア", "", "終了(&E)"}));
+    EXPECT_EQ(Captions(menu.Game), (std::vector<std::string>{"開始", "リセット", "", "ハイスコア",
+                                                             "ヒント(&H)", "", "終了(&E)"}));
     EXPECT_EQ(Captions(menu.Setting),
               (std::vector<std::string>{"マス数", "マス画像", "サウンド", "ミュージック", "",
                                         "ハイスコアクリア"}));
@@ -33,6 +33,7 @@ TEST_F(MenuTest, CaptionsAndShortcutsOfTheMenuTree) {
     EXPECT_EQ(menu.Game_Start->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(menu.Game_Reset->shortcut(), QKeySequence(Qt::Key_F3));
     EXPECT_EQ(menu.Game_Exit->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(menu.Hint->shortcut(), QKeySequence(Qt::Key_H));
 }
 
 TEST_F(MenuTest, SizeChoiceOutsideAGameAsksNothing) {

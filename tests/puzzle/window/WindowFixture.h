@@ -135,10 +135,11 @@ class WindowTest : public ::testing::Test {
         };
         environment.tickCount = [this] { return now; };
         environment.pictureWait = pictureWait;
+        environment.rnd = rnd;
         environment.chooseFile = [this] {
             ++fileDialogs;
             if (chosenFiles.empty()) return QString();
-            const QString file = chosenFiles.front();
+            QString file = chosenFiles.front();
             chosenFiles.pop_front();
             return file;
         };
@@ -185,6 +186,7 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> sounds;
     std::string statusReply = "playing";
     std::uint32_t now = 100000;
+    std::function<double()> rnd;  // empty: the clock-seeded random source
 
   private:
     QTemporaryDir folder_;

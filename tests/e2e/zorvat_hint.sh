@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# End-to-end run of Zorvat's hint under Xvfb, read through AT-SPI as a screen reader would: F2 at
+# 4 x 4, H held down (one press after another) until the congratulation box; the moves shown equal
+# the shortest length the first hint announced, and no best score is stored.
+# Usage: zorvat_hint.sh PATH/TO/Zorvat
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The accessibility bus hangs off a session bus; a private one keeps the test to itself.
+if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
+    exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+zorvat=${1:?usage: zorvat_hint.sh PATH/TO/Zorvat}
+
+start_xvfb
+use_private_settings
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+folder=$(make_program_folder "$zorvat")
+# Enough shuffle slides for a way of some length, an odd number so the picture is never whole.
+printf '[Mirelda]\nRefreshTimes=41\nPanelSize=4\nMusic=False\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
+
+/usr/bin/python3 "$here/zorvat_hint.py" "$folder"
+! grep -Eq '^HiScore[0-9]=[1-9]' "$XDG_CONFIG_HOME/Halvoria.ini" ||
+    fail "a game finished by hints stored a best score"
+echo "hint: a 4 x 4 game finished by H along a shortest way, no best score stored"
