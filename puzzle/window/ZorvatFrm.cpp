@@ -247,7 +247,7 @@ void ZorvatFrm::BuildMenus() {
     menu_.Game->addSeparator();  // Srash3
     menu_.ShowHiscore = AddMenuItem(menu_.Game, QStringLiteral("ハイスコア"), QKeySequence(),
                                     [this] { ShowHiscore_Click(); });
-    // After the design's items, so none of theirs moves; usable only while a game runs.
+    // After the game's own items, so none of them moves; usable only while a game runs.
     menu_.Hint = AddMenuItem(menu_.Game, QString::fromUtf8(kHintCaption), QKeySequence(Qt::Key_H),
                              [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);

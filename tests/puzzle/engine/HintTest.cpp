@@ -42,8 +42,8 @@ TEST_F(HintTest, AnAssistedGameEndsAsUsualButRecordsNoBestScore) {
     EXPECT_EQ(ops.Count("ShowWholePicture"), 1);
     ASSERT_EQ(ops.boxes.size(), 1U);
     const std::string& text = ops.boxes[0].text;
-    const std::string design = CompletionMessage(game.EvaluateBoard().runningScore, false);
-    EXPECT_EQ(text, design + "\r\n" + kAssistedGameNote);
+    const std::string plain = CompletionMessage(game.EvaluateBoard().runningScore, false);
+    EXPECT_EQ(text, plain + "\r\n" + kAssistedGameNote);
     EXPECT_EQ(ops.boxes[0].code, 64);
 
     // The next game is the player's own again, and its best score counts.

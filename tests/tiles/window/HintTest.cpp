@@ -93,13 +93,13 @@ TEST_F(Form1HintTest, TheStuckNoteShowsUntilTheBoardChanges) {
     EXPECT_FALSE(form_->StuckNote().isVisible());
     EXPECT_TRUE(Game().playing);
 
-    // A give-up still ends it with the design's bonus, 18 squared for the two coins left.
+    // A give-up still ends it with the usual bonus, 18 squared for the two coins left.
     answers_.push_back(6);
     Key(Qt::Key_F3);
     EXPECT_EQ(Game().score, 4 + 18 * 18);
     EXPECT_FALSE(form_->StuckNote().isVisible());
     ASSERT_EQ(boxes_.size(), 2u);
-    EXPECT_EQ(boxes_[0].text, kGiveUpQuestion) << "no hint was shown: the design's box";
+    EXPECT_EQ(boxes_[0].text, kGiveUpQuestion) << "no hint was shown: the plain question";
 }
 
 TEST_F(Form1HintTest, HAndTheMenuItemShowTheSuggestionAndASecondHTakesIt) {

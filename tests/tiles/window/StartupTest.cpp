@@ -125,7 +125,7 @@ TEST_F(Form1Test, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(bar[0], m.GameMenu->menuAction());
     EXPECT_EQ(bar[1], m.SettingMenu->menuAction());
     EXPECT_EQ(bar[2], m.VersionMenu->menuAction());
-    // The hint item follows the design's game items, before the separator above 終了.
+    // The hint item follows the other game items, before the separator above 終了.
     const QList<QAction*> game = m.GameMenu->actions();
     ASSERT_EQ(game.size(), 6);
     EXPECT_EQ(game[0], m.GameStart);
