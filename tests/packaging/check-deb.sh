@@ -13,6 +13,7 @@ lib=./usr/lib/games/halvoria
 paths=("$lib/Zorvat" "$lib/Quendle" "$lib/music.mid" "$lib/music2.mid" "$lib/poka!.wav"
     "$lib/halvoria-media.so" ./usr/games/zorvat ./usr/games/quendle
     ./usr/share/man/man6/zorvat.6.gz ./usr/share/man/man6/quendle.6.gz
+    ./usr/share/man/ja/man6/zorvat.6.gz ./usr/share/man/ja/man6/quendle.6.gz
     ./usr/share/doc/halvoria-games/copyright ./usr/share/doc/halvoria-games/changelog.Debian.gz)
 for game in Zorvat Quendle; do
     paths+=("./usr/share/applications/org.halvoria.$game.desktop"
