@@ -37,7 +37,10 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins sf2-soundfont-gm fonts-ipafont-gothic; do
     grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; missing=1; }
 done
-grep -qx qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || { echo "qt6-wayland not recommended"; missing=1; }
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for rec in qt6-wayland qt6-translations-l10n; do
+    grep -qw -- "$rec" <<<"$recommends" || { echo "$rec not recommended: $recommends"; missing=1; }
+done
 [ "$missing" = 0 ] || exit 1
 
 dpkg-deb --extract "$deb" "$out/root"
