@@ -30,11 +30,11 @@ cases=(
     "man6/quendle.6.gz|C.UTF-8|ギブアップ (Give Up)"
     "man6/quendle.6.gz|C.UTF-8|元に戻す (Undo)"
     "man6/quendle.6.gz|C.UTF-8|LANGUAGE=de quendle"
-    "ja/man6/zorvat.6.gz|C.UTF-8|“ゲーム” → “開始”"
+    'ja/man6/zorvat.6.gz|C.UTF-8|“ゲーム” → “開始”'
     "ja/man6/zorvat.6.gz|C.UTF-8|スライドパズル"
     "ja/man6/zorvat.6.gz|C.UTF-8|LANGUAGE=ja zorvat は日本語で起動します。"
-    "ja/man6/quendle.6.gz|C.UTF-8|“ゲーム” → “開始”"
-    "ja/man6/quendle.6.gz|C.UTF-8|“元に戻す”"
+    'ja/man6/quendle.6.gz|C.UTF-8|“ゲーム” → “開始”'
+    'ja/man6/quendle.6.gz|C.UTF-8|“元に戻す”'
     "ja/man6/quendle.6.gz|C.UTF-8|LANGUAGE=ja quendle は日本語で起動します。"
 )
 

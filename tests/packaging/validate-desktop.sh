@@ -44,7 +44,7 @@ for game in Zorvat Quendle; do
     paragraphs=$(grep -c '<p>' <<<"$description")
     for lang in ja de fr es it pt_BR; do
         for key in GenericName Comment Keywords; do
-            grep -q "^$key\[$lang\]=." "$entry" || { echo "$entry: no $key[$lang]"; exit 1; }
+            grep -q "^$key\[$lang\]=." "$entry" || { echo "$entry: no ${key}[$lang]"; exit 1; }
         done
         grep -q "^Keywords\[$lang\]=.*;$" "$entry" || { echo "$entry: Keywords[$lang] must end with ;"; exit 1; }
         grep -qF "<summary xml:lang=\"$lang\">" "$metainfo" || { echo "metainfo of $game: no $lang summary"; exit 1; }
