@@ -33,7 +33,7 @@ if grep -vE '^\./$|^\./usr/(lib/games/halvoria|games|share/(applications|metainf
     missing=1
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
-for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins sf2-soundfont-gm fonts-ipafont-gothic; do
+for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins qt6-translations-l10n sf2-soundfont-gm fonts-ipafont-gothic; do
     grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; missing=1; }
 done
 grep -qx qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || { echo "qt6-wayland not recommended"; missing=1; }
