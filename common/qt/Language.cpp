@@ -41,11 +41,11 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
         // The C and POSIX locales name no language. Qt also lists "C" after a language it does
         // not know ("xx", "C", "it"), so it ends nothing: a list of C alone matches nothing.
         if (name == u"C" || name == u"POSIX") continue;
-        const QString language = name.section(u'_', 0, 0);
+        QString language = name.section(u'_', 0, 0);
         const QString territory = name.contains(u'_') ? name.section(u'_', -1) : QString();
         if (language == QLatin1String(kSourceLanguage)) return language;
         for (const char* catalogue : kCatalogueLanguages) {
-            const QString candidate = QString::fromLatin1(catalogue);
+            QString candidate = QString::fromLatin1(catalogue);
             // "pt_BR" asks for the territory too ("pt-BR", "pt-Latn-BR"); the others any.
             const bool matches = candidate.contains(u'_') ? candidate == language + u'_' + territory
                                                           : candidate == language;

@@ -110,9 +110,14 @@ ProgramStart StartProgram(int& argc, char** argv, const ProgramIdentity& identit
     asked.parser.parse(arguments);
     if (asked.parser.isSet(asked.help)) {
         // The help text names the program as it was called, which it learns from an application,
-        // and speaks the language that application installs.
+        // and speaks the language that application installs. Japanese leaves it as it always
+        // was, in English: the description has no Japanese text to go back to, and Qt's own
+        // Japanese beside it would make a help text of two languages.
         const QCoreApplication core(argc, argv);
-        InstallLanguage(DesktopLanguage(), CatalogueName(identity));
+        const QString language = DesktopLanguage();
+        if (language != QLatin1String(kSourceLanguage)) {
+            InstallLanguage(language, CatalogueName(identity));
+        }
         const CommandLine translated(identity);
         std::fputs(qPrintable(translated.parser.helpText()), stdout);
         return {nullptr, 0};
