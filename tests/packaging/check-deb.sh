@@ -34,11 +34,11 @@ if grep -vE '^\./$|^\./usr/(lib/games/halvoria|games|share/(applications|metainf
     missing=1
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
-for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins sf2-soundfont-gm fonts-ipafont-gothic; do
+for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins qt6-translations-l10n sf2-soundfont-gm fonts-ipafont-gothic; do
     grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; missing=1; }
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-for rec in qt6-wayland qt6-translations-l10n; do
+for rec in qt6-wayland; do
     grep -qw -- "$rec" <<<"$recommends" || { echo "$rec not recommended: $recommends"; missing=1; }
 done
 [ "$missing" = 0 ] || exit 1
