@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Es lassen sich keine Münzen mehr entfernen. Mit F3 können Sie aufgeben. </translation>
+        <translation>Keine Münze lässt sich mehr entfernen. Mit F3 können Sie aufgeben. </translation>
     </message>
     <message>
         <source>ヒント</source>
