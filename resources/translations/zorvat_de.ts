@@ -215,12 +215,12 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>%1×%1。ゲームは進行していません。F2 で開始します。</source>
         <extracomment>The board read out while no game runs; %1 is the number of rows (and columns).</extracomment>
-        <translation>Spielfeld %1 × %1. Es läuft kein Spiel. Drücken Sie F2, um eines zu starten.</translation>
+        <translation>%1 mal %1 Felder. Es läuft kein Spiel. Drücken Sie F2, um eines zu starten.</translation>
     </message>
     <message>
         <source>%1×%1。正しい位置のパネル %2／%3。空きマスは %4。空きマスの左 %5、右 %6、上 %7、下 %8。</source>
         <extracomment>The board read out during a game: %1 the number of rows (and columns), %2 the panels in their places out of %3, %4 the empty cell&apos;s place, then the panels to its left (%5), right (%6), above (%7) and below (%8).</extracomment>
-        <translation>Spielfeld %1 × %1. Teile am richtigen Platz: %2 von %3. Leeres Feld: %4. Links davon %5, rechts %6, darüber %7, darunter %8.</translation>
+        <translation>%1 mal %1 Felder. Teile am richtigen Platz: %2 von %3. Leeres Feld: %4. Links davon %5, rechts %6, darüber %7, darunter %8.</translation>
     </message>
     <message>
         <source>空きマス</source>
