@@ -115,7 +115,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>コインはありません。スコア %1。F2 で新しいゲームを開始します。</source>
         <extracomment>The board read out when it holds no coin; %1 is the score.</extracomment>
-        <translation>Keine Münzen mehr. Punkte: %1. Drücken Sie F2, um ein neues Spiel zu starten.</translation>
+        <translation>Das Spielfeld ist leer. Punkte: %1. Drücken Sie F2, um ein neues Spiel zu starten.</translation>
     </message>
     <message>
         <source>残り %1 枚。スコア %2。</source>
