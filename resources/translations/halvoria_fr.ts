@@ -56,7 +56,7 @@
     <message>
         <source>ハイスコアをクリアします。よろしいですか？</source>
         <extracomment>Asked before the best scores are cleared.</extracomment>
-        <translation>Voulez-vous vraiment effacer les meilleurs scores ?</translation>
+        <translation>Voulez-vous vraiment effacer les meilleurs scores&#xa0;?</translation>
     </message>
     <message>
         <source>%1 列 %2 行</source>

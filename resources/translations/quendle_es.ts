@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Ya no se puede quitar ninguna moneda. Pulse F3 para rendirse. </translation>
+        <translation>No quedan grupos que quitar. Pulse F3 para rendirse. </translation>
     </message>
     <message>
         <source>ヒント</source>

@@ -60,27 +60,27 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>The tile-clearing game: remove groups of like coins until the board is empty.</source>
         <extracomment>The program&apos;s description in its --help text.</extracomment>
-        <translation>Le jeu des pièces : retirez les groupes de pièces identiques jusqu&apos;à vider le plateau.</translation>
+        <translation>Le jeu des pièces&#xa0;: retirez les groupes de pièces identiques jusqu&apos;à vider le plateau.</translation>
     </message>
     <message>
         <source>ハイスコア！：%1</source>
         <extracomment>Added under the completion message when the score (%1) is a new best.</extracomment>
-        <translation>Nouveau meilleur score : %1</translation>
+        <translation>Nouveau meilleur score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Congratuations! ゲームクリア</source>
         <extracomment>The first line of the box shown when the board is cleared; spelled right in translations.</extracomment>
-        <translation>Félicitations ! Partie gagnée</translation>
+        <translation>Félicitations&#xa0;! Partie gagnée</translation>
     </message>
     <message>
         <source>ギブアップします。よろしいですか？</source>
         <extracomment>Asked when the player gives up the game in progress (F3).</extracomment>
-        <translation>Voulez-vous vraiment abandonner la partie ?</translation>
+        <translation>Voulez-vous vraiment abandonner la partie&#xa0;?</translation>
     </message>
     <message>
         <source>ハイスコア！：%1Points</source>
         <extracomment>The box after giving up when the final score (%1) is a new best.</extracomment>
-        <translation>Nouveau meilleur score : %1 points</translation>
+        <translation>Nouveau meilleur score&#xa0;: %1 points</translation>
     </message>
     <message>
         <source>コインの盤</source>
@@ -115,27 +115,27 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>コインはありません。スコア %1。F2 で新しいゲームを開始します。</source>
         <extracomment>The board read out when it holds no coin; %1 is the score.</extracomment>
-        <translation>Aucune pièce. Score : %1. Appuyez sur F2 pour une nouvelle partie.</translation>
+        <translation>Aucune pièce. Score&#xa0;: %1. Appuyez sur F2 pour une nouvelle partie.</translation>
     </message>
     <message>
         <source>残り %1 枚。スコア %2。</source>
         <extracomment>The board read out during a game: %1 coins left, %2 the score.</extracomment>
-        <translation>Pièces restantes : %1. Score : %2. </translation>
+        <translation>Pièces restantes&#xa0;: %1. Score&#xa0;: %2. </translation>
     </message>
     <message>
         <source>%1：%2。</source>
         <extracomment>The cell under the pointer or cursor: %1 its place, %2 what it holds.</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1：%2、消せません。</source>
         <extracomment>The cell under the pointer or cursor: %1 its place, %2 its coin, which no press removes.</extracomment>
-        <translation>%1 : %2, impossible à retirer.</translation>
+        <translation>%1&#xa0;: %2, impossible à retirer.</translation>
     </message>
     <message>
         <source>%1：%2、%3。</source>
         <extracomment>The cell under the pointer or cursor: %1 its place, %2 its coin, %3 what a press removes (such as &quot;9 枚 81 点&quot;).</extracomment>
-        <translation>%1 : %2, groupe de %3.</translation>
+        <translation>%1&#xa0;: %2, groupe de %3.</translation>
     </message>
     <message>
         <source>%1、消せません</source>
@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Plus aucune pièce ne peut être retirée. Appuyez sur F3 pour abandonner. </translation>
+        <translation>Plus aucun groupe à retirer. Appuyez sur F3 pour abandonner. </translation>
     </message>
     <message>
         <source>ヒント</source>

@@ -86,7 +86,7 @@
     <message>
         <source>マス画像を変更すると現在プレー中のゲームが破棄されます。よろしいですか？</source>
         <extracomment>Asked before a game in progress is thrown away for another picture. Its plain meaning is &quot;Give up this game?&quot;.</extracomment>
-        <translation>Changer d&apos;image abandonne la partie en cours. Continuer ?</translation>
+        <translation>Changer d&apos;image abandonne la partie en cours. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>画像を追加...</source>
@@ -137,12 +137,12 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>あと %1 手</source>
         <extracomment>The hint&apos;s tooltip: %1 slides are left on a way proven shortest.</extracomment>
-        <translation>Coups restants : %1</translation>
+        <translation>Coups restants&#xa0;: %1</translation>
     </message>
     <message>
         <source>あと約 %1 手</source>
         <extracomment>The hint&apos;s tooltip: about %1 slides are left, on a way not proven shortest.</extracomment>
-        <translation>Coups restants : environ %1</translation>
+        <translation>Coups restants&#xa0;: environ %1</translation>
     </message>
     <message>
         <source>探索中…</source>
@@ -152,12 +152,12 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>The sliding picture puzzle: slide the panels back until the picture is whole.</source>
         <extracomment>The program&apos;s description in its --help text.</extracomment>
-        <translation>Le taquin en images : faites glisser les tuiles jusqu&apos;à reconstituer l&apos;image.</translation>
+        <translation>Le taquin en images&#xa0;: faites glisser les tuiles jusqu&apos;à reconstituer l&apos;image.</translation>
     </message>
     <message>
         <source>ハイスコア：</source>
         <extracomment>The heading of the best-score table.</extracomment>
-        <translation>Meilleurs scores :</translation>
+        <translation>Meilleurs scores&#xa0;:</translation>
     </message>
     <message>
         <source>%1Points</source>
@@ -171,7 +171,7 @@ Copyright (C) 2026 Halvoria</translation>
     </message>
     <message>
         <source>  ４×４：</source>
-        <translation>  4 × 4 : </translation>
+        <translation>  4 × 4&#xa0;: </translation>
     </message>
     <message>
         <source>５×５</source>
@@ -179,7 +179,7 @@ Copyright (C) 2026 Halvoria</translation>
     </message>
     <message>
         <source>  ５×５：</source>
-        <translation>  5 × 5 : </translation>
+        <translation>  5 × 5&#xa0;: </translation>
     </message>
     <message>
         <source>８×８</source>
@@ -187,7 +187,7 @@ Copyright (C) 2026 Halvoria</translation>
     </message>
     <message>
         <source>  ８×８：</source>
-        <translation>  8 × 8 : </translation>
+        <translation>  8 × 8&#xa0;: </translation>
     </message>
     <message>
         <source>１０×１０</source>
@@ -195,7 +195,7 @@ Copyright (C) 2026 Halvoria</translation>
     </message>
     <message>
         <source>  10×10：</source>
-        <translation>  10 × 10 : </translation>
+        <translation>  10 × 10&#xa0;: </translation>
     </message>
     <message>
         <source>パネル %1</source>
@@ -220,7 +220,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>%1×%1。正しい位置のパネル %2／%3。空きマスは %4。空きマスの左 %5、右 %6、上 %7、下 %8。</source>
         <extracomment>The board read out during a game: %1 the number of rows (and columns), %2 the panels in their places out of %3, %4 the empty cell&apos;s place, then the panels to its left (%5), right (%6), above (%7) and below (%8).</extracomment>
-        <translation>Grille %1 × %1. Tuiles bien placées : %2 sur %3. Case vide : %4. À gauche de la case vide : %5, à droite : %6, au-dessus : %7, en dessous : %8.</translation>
+        <translation>Grille %1 × %1. Tuiles bien placées&#xa0;: %2 sur %3. Case vide&#xa0;: %4. À gauche de la case vide&#xa0;: %5, à droite&#xa0;: %6, au-dessus&#xa0;: %7, en dessous&#xa0;: %8.</translation>
     </message>
     <message>
         <source>空きマス</source>
@@ -240,17 +240,17 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>Congratulations! ゲームクリア</source>
         <extracomment>The first line of the box shown when the picture is complete.</extracomment>
-        <translation>Félicitations ! Partie gagnée</translation>
+        <translation>Félicitations&#xa0;! Partie gagnée</translation>
     </message>
     <message>
         <source>スコア：%1（ハイスコア）</source>
         <extracomment>The score of a completed game (%1) that became the best of its grid size.</extracomment>
-        <translation>Score : %1 (nouveau meilleur score)</translation>
+        <translation>Score&#xa0;: %1 (nouveau meilleur score)</translation>
     </message>
     <message>
         <source>スコア：%1</source>
         <extracomment>The score of a completed game (%1).</extracomment>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1、完成度 %2</source>
@@ -260,7 +260,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>マス数を変更すると現在プレー中のゲームが破棄されます。よろしいですか？</source>
         <extracomment>Asked before the game in progress is thrown away, when the player gives up (F3) or picks another grid size. Its plain meaning is &quot;Give up this game?&quot;.</extracomment>
-        <translation>Abandonner cette partie ?</translation>
+        <translation>Abandonner cette partie&#xa0;?</translation>
     </message>
 </context>
 </TS>
