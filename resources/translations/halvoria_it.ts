@@ -51,7 +51,7 @@
     <message>
         <source>ヒントを使ったゲームの得点は記録されません。</source>
         <extracomment>Added under the completion or give-up message of a game in which a hint was used.</extracomment>
-        <translation>Il punteggio di una partita giocata con i suggerimenti non viene registrato.</translation>
+        <translation>Con i suggerimenti il punteggio non viene registrato.</translation>
     </message>
     <message>
         <source>ハイスコアをクリアします。よろしいですか？</source>

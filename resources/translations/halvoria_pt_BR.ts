@@ -51,7 +51,7 @@
     <message>
         <source>ヒントを使ったゲームの得点は記録されません。</source>
         <extracomment>Added under the completion or give-up message of a game in which a hint was used.</extracomment>
-        <translation>A pontuação de um jogo em que foram usadas dicas não é registrada.</translation>
+        <translation>A pontuação de jogos com dicas não é registrada.</translation>
     </message>
     <message>
         <source>ハイスコアをクリアします。よろしいですか？</source>

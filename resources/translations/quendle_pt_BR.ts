@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Não há mais moedas que possam ser removidas. Pressione F3 para desistir. </translation>
+        <translation>Nenhuma moeda pode mais ser removida. Pressione F3 para desistir. </translation>
     </message>
     <message>
         <source>ヒント</source>
