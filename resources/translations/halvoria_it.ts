@@ -6,62 +6,62 @@
     <message>
         <source>鳴らす</source>
         <extracomment>The item of the sound and music submenus that turns it on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>鳴らさない</source>
         <extracomment>The item of the sound and music submenus that turns it off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>ミュージック</source>
         <extracomment>The settings submenu that turns the tune on or off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Musica</translation>
     </message>
     <message>
         <source>ハイスコアクリア</source>
         <extracomment>The settings menu&apos;s item that clears the best scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azzera punteggi migliori</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The item that shows the game&apos;s name, version and copyright.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A message box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>キャンセル</source>
         <extracomment>A message box&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>はい(&amp;Y)</source>
         <extracomment>A message box&apos;s button answering a question; &amp; marks the Alt letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>いいえ(&amp;N)</source>
         <extracomment>A message box&apos;s button answering a question; &amp; marks the Alt letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>ヒントを使ったゲームの得点は記録されません。</source>
         <extracomment>Added under the completion or give-up message of a game in which a hint was used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con i suggerimenti il punteggio non viene registrato.</translation>
     </message>
     <message>
         <source>ハイスコアをクリアします。よろしいですか？</source>
         <extracomment>Asked before the best scores are cleared.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Azzerare i punteggi migliori?</translation>
     </message>
     <message>
         <source>%1 列 %2 行</source>
         <extracomment>A board cell read out by a screen reader: %1 is its column, %2 its row, both counted from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1, riga %2</translation>
     </message>
 </context>
 </TS>
