@@ -40,4 +40,12 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
     return filled;
 }
 
+std::string JoinSentences(std::string_view first, std::string_view second) {
+    if (first.empty()) return std::string(second);
+    if (second.empty()) return std::string(first);
+    //: Two sentences read out one after the other (%1 then %2): put the space your language uses
+    //: between sentences; Japanese uses none.
+    return Fill(Translate("Halvoria", "%1%2"), {first, second});
+}
+
 }  // namespace halvoria

@@ -28,4 +28,8 @@ std::string Translate(const char* context, const char* source);
 // is not replaced again, and a placeholder with no argument stays as it is.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
 
+// Two sentences read out one after the other, with the space the language puts between them
+// (none in Japanese, one in the European languages).
+std::string JoinSentences(std::string_view first, std::string_view second);
+
 }  // namespace halvoria

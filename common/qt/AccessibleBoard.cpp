@@ -201,6 +201,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         auto* cell = new CellAccessible(widget(), index);
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
         toldNames_.insert(index, cell->text(QAccessible::Name));
+        toldDescriptions_.insert(index, cell->text(QAccessible::Description));
         return cell;
     }
 
@@ -225,17 +226,16 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         return nullptr;
     }
 
-    // Tells a name change for each cell read so far whose name is not the one last told.
-    void TellChangedNames() {
+    // Tells a name or description change for each cell read so far whose text is not the one
+    // last told, so a screen reader that keeps what it read learns of it (a cell's description
+    // says what a press removes, which changes with the cells around it).
+    void TellChangedTexts() {
         for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
             QAccessibleInterface* cell = QAccessible::accessibleInterface(it.value());
             if (cell == nullptr) continue;
-            const QString name = cell->text(QAccessible::Name);
-            QString& told = toldNames_[it.key()];
-            if (name == told) continue;
-            told = name;
-            QAccessibleEvent changed(cell, QAccessible::NameChanged);
-            Tell(&changed);
+            TellIfChanged(cell, QAccessible::Name, toldNames_[it.key()], QAccessible::NameChanged);
+            TellIfChanged(cell, QAccessible::Description, toldDescriptions_[it.key()],
+                          QAccessible::DescriptionChanged);
         }
     }
 
@@ -245,14 +245,25 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
         }
         cells_.clear();
         toldNames_.clear();
+        toldDescriptions_.clear();
     }
 
     int toldCells = -1;
     int toldFocus = -1;  // the focus cell last told, -1 for none
 
   private:
+    static void TellIfChanged(QAccessibleInterface* cell, QAccessible::Text which, QString& told,
+                              QAccessible::Event change) {
+        const QString text = cell->text(which);
+        if (text == told) return;
+        told = text;
+        QAccessibleEvent changed(cell, change);
+        Tell(&changed);
+    }
+
     mutable QHash<int, QAccessible::Id> cells_;
-    mutable QHash<int, QString> toldNames_;  // each read cell's name as last told
+    mutable QHash<int, QString> toldNames_;         // each read cell's name as last told
+    mutable QHash<int, QString> toldDescriptions_;  // and its description
 };
 
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
@@ -290,7 +301,7 @@ void BoardChanged(QWidget* board) {
                 QAccessibleEvent reordered(board, QAccessible::ObjectReorder);
                 Tell(&reordered);
             } else {
-                accessible->TellChangedNames();
+                accessible->TellChangedTexts();
             }
         }
         QAccessibleEvent changed(board, QAccessible::DescriptionChanged);

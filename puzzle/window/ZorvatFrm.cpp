@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "common/core/Clock.h"
+#include "common/core/Translation.h"
 #include "common/core/Twips.h"
 #include "common/qt/Dir.h"
 #include "common/qt/ImageView.h"
@@ -846,7 +847,8 @@ QString ZorvatFrm::BoardName() const { return QString::fromStdString(zorvat::Boa
 
 QString ZorvatFrm::BoardDescription() const {
     // The board says what the hint's tooltip says, for those who cannot see it.
-    return QString::fromStdString(zorvat::BoardDescription(game_)) + hintText_;
+    return QString::fromStdString(
+        halvoria::JoinSentences(zorvat::BoardDescription(game_), hintText_.toStdString()));
 }
 
 int ZorvatFrm::CellColumns() const { return ReadableCells(game_) == 0 ? 0 : game_.panelSize; }

@@ -63,5 +63,10 @@
         <extracomment>A board cell read out by a screen reader: %1 is its column, %2 its row, both counted from 1.</extracomment>
         <translation>columna %1, fila %2</translation>
     </message>
+    <message>
+        <source>%1%2</source>
+        <extracomment>Two sentences read out one after the other (%1 then %2): put the space your language uses between sentences; Japanese uses none.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

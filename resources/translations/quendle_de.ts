@@ -120,7 +120,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>残り %1 枚。スコア %2。</source>
         <extracomment>The board read out during a game: %1 coins left, %2 the score.</extracomment>
-        <translation>Münzen übrig: %1. Punkte: %2. </translation>
+        <translation>Münzen übrig: %1. Punkte: %2.</translation>
     </message>
     <message>
         <source>%1：%2。</source>
@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Keine Münze lässt sich mehr entfernen. Mit F3 können Sie aufgeben. </translation>
+        <translation>Keine Münze lässt sich mehr entfernen. Mit F3 können Sie aufgeben.</translation>
     </message>
     <message>
         <source>ヒント</source>

@@ -120,7 +120,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>残り %1 枚。スコア %2。</source>
         <extracomment>The board read out during a game: %1 coins left, %2 the score.</extracomment>
-        <translation>Monete rimaste: %1. Punteggio %2. </translation>
+        <translation>Monete rimaste: %1. Punteggio %2.</translation>
     </message>
     <message>
         <source>%1：%2。</source>
@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Non si possono più togliere monete. Premi F3 per arrenderti. </translation>
+        <translation>Non si possono più togliere monete. Premi F3 per arrenderti.</translation>
     </message>
     <message>
         <source>ヒント</source>

@@ -120,7 +120,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>残り %1 枚。スコア %2。</source>
         <extracomment>The board read out during a game: %1 coins left, %2 the score.</extracomment>
-        <translation>Moedas restantes: %1. Pontuação %2. </translation>
+        <translation>Moedas restantes: %1. Pontuação %2.</translation>
     </message>
     <message>
         <source>%1：%2。</source>
@@ -155,7 +155,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>消せるコインはもうありません。F3 でギブアップできます。</source>
         <extracomment>Shown over the board when coins are left but none can be removed.</extracomment>
-        <translation>Nenhuma moeda pode mais ser removida. Pressione F3 para desistir. </translation>
+        <translation>Nenhuma moeda pode mais ser removida. Pressione F3 para desistir.</translation>
     </message>
     <message>
         <source>ヒント</source>

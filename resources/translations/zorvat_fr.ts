@@ -220,7 +220,7 @@ Copyright (C) 2026 Halvoria</translation>
     <message>
         <source>%1×%1。正しい位置のパネル %2／%3。空きマスは %4。空きマスの左 %5、右 %6、上 %7、下 %8。</source>
         <extracomment>The board read out during a game: %1 the number of rows (and columns), %2 the panels in their places out of %3, %4 the empty cell&apos;s place, then the panels to its left (%5), right (%6), above (%7) and below (%8).</extracomment>
-        <translation>Grille %1 × %1. Tuiles bien placées&#xa0;: %2 sur %3. Case vide&#xa0;: %4. À gauche de la case vide&#xa0;: %5, à droite&#xa0;: %6, au-dessus&#xa0;: %7, en dessous&#xa0;: %8. </translation>
+        <translation>Grille %1 × %1. Tuiles bien placées&#xa0;: %2 sur %3. Case vide&#xa0;: %4. À gauche de la case vide&#xa0;: %5, à droite&#xa0;: %6, au-dessus&#xa0;: %7, en dessous&#xa0;: %8.</translation>
     </message>
     <message>
         <source>空きマス</source>

@@ -52,23 +52,24 @@ std::string BoardDescription(const TileGame& game, int x, int y) {
     //: The board read out during a game: %1 coins left, %2 the score.
     std::string text = Fill(Translate("Quendle", "残り %1 枚。スコア %2。"),
                             {std::to_string(tiles), std::to_string(game.score)});
-    if (game.Stuck()) text += Translate("Quendle", kStuckNote);
+    if (game.Stuck()) text = halvoria::JoinSentences(text, Translate("Quendle", kStuckNote));
     if (x < 0 || x >= TileGame::kColumns || y < 0 || y >= TileGame::kRows) return text;
     const std::string place = Place(x, y);
     const std::string kind = KindName(game.board[x][y]);
     if (game.board[x][y] == TileGame::kEmpty) {
         //: The cell under the pointer or cursor: %1 its place, %2 what it holds.
-        return text + Fill(Translate("Quendle", "%1：%2。"), {place, kind});
+        return halvoria::JoinSentences(text, Fill(Translate("Quendle", "%1：%2。"), {place, kind}));
     }
     const GroupPreview preview = game.PreviewGroup(x, y);
     if (preview.size == 0) {
         //: The cell under the pointer or cursor: %1 its place, %2 its coin, which no press removes.
-        return text + Fill(Translate("Quendle", "%1：%2、消せません。"), {place, kind});
+        return halvoria::JoinSentences(
+            text, Fill(Translate("Quendle", "%1：%2、消せません。"), {place, kind}));
     }
     //: The cell under the pointer or cursor: %1 its place, %2 its coin, %3 what a press removes
     //: (such as "9 枚 81 点").
-    return text +
-           Fill(Translate("Quendle", "%1：%2、%3。"), {place, kind, PreviewCaption(preview)});
+    return halvoria::JoinSentences(
+        text, Fill(Translate("Quendle", "%1：%2、%3。"), {place, kind, PreviewCaption(preview)}));
 }
 
 std::string CellDescription(const TileGame& game, int x, int y) {

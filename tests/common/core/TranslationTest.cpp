@@ -52,4 +52,17 @@ TEST(Translate, GivesTheTextAsWrittenUntilATranslatorIsSetAndAgainAfter) {
     EXPECT_EQ(halvoria::Translate("Zorvat", "なし"), "なし");
 }
 
+std::string SpacedSentences(const char* context, const char* source) {
+    return std::string(context) == "Halvoria" && std::string(source) == "%1%2" ? "%1 %2" : source;
+}
+
+TEST(JoinSentences, PutsTheLanguagesSpaceBetweenTwoSentencesAndNoneBesideAnEmptyOne) {
+    EXPECT_EQ(halvoria::JoinSentences("残り 3 枚。", "消せません。"), "残り 3 枚。消せません。");
+    halvoria::SetTranslator(&SpacedSentences);
+    EXPECT_EQ(halvoria::JoinSentences("3 left.", "Stuck."), "3 left. Stuck.");
+    EXPECT_EQ(halvoria::JoinSentences("3 left.", ""), "3 left.");
+    EXPECT_EQ(halvoria::JoinSentences("", "Stuck."), "Stuck.");
+    halvoria::SetTranslator(nullptr);
+}
+
 }  // namespace
