@@ -59,6 +59,7 @@ void TileGame::GameStart_Click() {
     ShowScore();
     playing = true;
     if (musicOn) ops_.PlayMusic();
+    ops_.RecordGameEvent({.kind = TileGameEvent::Kind::Started});
 }
 
 void TileGame::GamePic_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
@@ -188,12 +189,21 @@ void TileGame::ScoreRemoval() {
     score += kClearBonus;
     ShowScore();
     std::string extra;
+    bool newBest = false;
     if (assisted_) {
         extra = std::string("\r\n") + kAssistedGameNote;
     } else if (score > hiScore) {
         extra = "\r\n\r\nハイスコア！：" + std::to_string(score);
         hiScore = score;
+        newBest = true;
         ops_.StoreBestScore();
+    }
+    // A board cleared again after a take-back of the clear is the same game, counted once.
+    if (playing) {
+        ops_.RecordGameEvent({.kind = TileGameEvent::Kind::Cleared,
+                              .score = score,
+                              .assisted = assisted_,
+                              .newBestScore = newBest});
     }
     ShowHiScore();
     ops_.MsgBox("Congratuations! ゲームクリア" + extra, halvoria::kMsgBoxInformationOk,
@@ -238,7 +248,12 @@ void TileGame::GameReset_Click() {
     // The best is judged on the given-up game's score, whatever the queued commands did to score.
     // It is kept before its box opens: a display lost while the box is up cannot take it. An
     // assisted game records no best.
-    if (!assisted && hiScore < finalScore) {
+    const bool newBest = !assisted && hiScore < finalScore;
+    ops_.RecordGameEvent({.kind = TileGameEvent::Kind::GivenUp,
+                          .score = finalScore,
+                          .assisted = assisted,
+                          .newBestScore = newBest});
+    if (newBest) {
         hiScore = finalScore;
         ops_.StoreBestScore();
         ops_.MsgBox("ハイスコア！：" + std::to_string(finalScore) + "Points",
@@ -259,6 +274,7 @@ void TileGame::HScoreClear_Click() {
     hiScore = 0;
     ops_.StoreBestScore();
     ShowHiScore();
+    ops_.BestScoreCleared();
 }
 
 void TileGame::Timer1_Timer() {
