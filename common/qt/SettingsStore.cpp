@@ -181,16 +181,18 @@ QString SettingsStore::UpdateSetting(const QString& section, const QString& key,
     return value;
 }
 
-void SettingsStore::RemoveSection(const QString& section) {
-    const QString prefix = section + u'/';
+void SettingsStore::Remove(const QString& section, const QString& key) {
+    const QString removed = key.isEmpty() ? section : FullKey(section, key);
+    const QString prefix = removed + u'/';
     for (QMap<QString, QString>* kept : {&pending_, &unstored_}) {
         for (auto value = kept->begin(); value != kept->end();) {
-            value = value.key().startsWith(prefix) ? kept->erase(value) : std::next(value);
+            const bool gone = value.key() == removed || value.key().startsWith(prefix);
+            value = gone ? kept->erase(value) : std::next(value);
         }
     }
     if (!settings_ || !LockCanBeTaken(fileName_)) return;
     Flush();
-    settings_->remove(section);
+    settings_->remove(removed);
     settings_->sync();
 }
 

@@ -40,8 +40,8 @@ class SettingsStore {
     QString UpdateSetting(const QString& section, const QString& key, const QString& fallback,
                           const std::function<QString(const QString&)>& update);
 
-    // Removes every key of section from the file at once.
-    void RemoveSection(const QString& section);
+    // Removes the key, or with an empty key every key of section, from the file at once.
+    void Remove(const QString& section, const QString& key = QString());
 
     // Writes pending changes now (the destructor does too). A store that cannot be written keeps
     // its old file untouched.

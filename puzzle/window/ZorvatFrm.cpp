@@ -35,11 +35,14 @@
 #include "common/qt/MsgBox.h"
 #include "common/qt/PictureBox.h"
 #include "common/qt/PictureLoader.h"
+#include "common/qt/PlayerRecords.h"
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BoardText.h"
 #include "puzzle/engine/FifteenPatternTables.h"
 #include "puzzle/engine/PanelDrawing.h"
+#include "puzzle/engine/PuzzleRecords.h"
+#include "puzzle/window/ZorvatRecords.h"
 #include "resources/pictures/BuiltinPictures.h"
 
 namespace zorvat {
@@ -251,6 +254,8 @@ void ZorvatFrm::BuildMenus() {
     menu_.Hint = AddMenuItem(menu_.Game, QString::fromUtf8(kHintCaption), QKeySequence(Qt::Key_H),
                              [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);
+    menu_.Records = AddMenuItem(menu_.Game, halvoria::RecordsItemCaption(), QKeySequence(),
+                                [this] { Records_Click(); });
     menu_.Game->addSeparator();  // Srash01
     menu_.Game_Exit = AddMenuItem(menu_.Game, QStringLiteral("終了(&E)"), QKeySequence(Qt::Key_F4),
                                   [this] { Game_Exit_Click(); });
@@ -443,8 +448,17 @@ void ZorvatFrm::HiscoreClear_Click() {
             return MsgBox(text, code, title);
         });
     // Written at once, like a new best, so the cleared table is what the next start shows.
-    if (cleared) settings_.Save();
+    if (!cleared) return;
+    settings_.Save();
+    halvoria::AfterBestScoresCleared(
+        QString::fromUtf8(kRecordsSection), BestScoreDateKeys(),
+        [this](const std::string& text, int code, const std::string& title) {
+            return MsgBox(text, code, title);
+        },
+        kWindowTitle);
 }
+
+void ZorvatFrm::Records_Click() { halvoria::ShowRecords(RecordsTableOf(hiScores_), this); }
 
 void ZorvatFrm::Game_Exit_Click() { close(); }
 
@@ -801,6 +815,11 @@ bool ZorvatFrm::RecordBestScore(int panelSize, int score) {
     // Written before the completion box opens: a display lost meanwhile cannot take it.
     settings_.Save();
     return true;
+}
+
+void ZorvatFrm::RecordGameEvent(const PuzzleGameEvent& event) {
+    halvoria::StoreRecordChanges(QString::fromUtf8(kRecordsSection), RecordChanges(event),
+                                 host_.Today());
 }
 
 std::uint32_t ZorvatFrm::TickCount() { return environment_.tickCount(); }

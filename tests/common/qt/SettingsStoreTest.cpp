@@ -265,17 +265,21 @@ TEST_F(SettingsStoreTest, TwoProgramsAddingToOneCounterLoseNoStep) {
     EXPECT_EQ(values.value("Colvane/Hiscore"), "321");
 }
 
-TEST_F(SettingsStoreTest, RemovingASectionKeepsTheOthers) {
+TEST_F(SettingsStoreTest, RemovingAKeyOrASectionKeepsTheRest) {
     {
         SettingsStore store;
         store.SaveSetting("Mirelda", "HiScore1", "900");
         store.SaveSetting("ZorvatRecords", "Started4", "3");
         store.SaveSetting("ZorvatRecords", "Finished4", "2");
+        store.SaveSetting("ZorvatRecords", "BestScore4", "900 2026-12-13");
         store.Flush();
     }
     SettingsStore store;
+    store.Remove("ZorvatRecords", "BestScore4");
+    EXPECT_FALSE(ParseIni(FileBytes()).contains("ZorvatRecords/BestScore4"));
+    EXPECT_EQ(ParseIni(FileBytes()).value("ZorvatRecords/Started4"), "3");
     store.SaveSetting("ZorvatRecords", "GivenUp4", "1");  // pending, never written
-    store.RemoveSection("ZorvatRecords");
+    store.Remove("ZorvatRecords");
     EXPECT_EQ(store.GetSetting("ZorvatRecords", "GivenUp4", "none"), "none");
     const QMap<QString, QString> values = ParseIni(FileBytes());
     EXPECT_EQ(values.value("Mirelda/HiScore1"), "900");
