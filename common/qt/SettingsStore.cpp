@@ -101,7 +101,11 @@ void WaitPastModificationTime(const QString& storeFile) {
 
 // Takes an update's turn, trying every few milliseconds: QLockFile's own wait doubles its pauses,
 // and updaters that queue behind each other would soon wait longer than kLockWait in all.
+// A turn that was not had in time is not waited for again in this run: each update would
+// otherwise freeze the window for kLockWait.
 bool TakeTurn(QLockFile& turn) {
+    static std::atomic<bool> turnGivenUp{false};
+    if (turnGivenUp.load()) return false;
     const QFileInfo path(turn.fileName());
     if (!path.isFile() && (path.exists() || path.isSymLink())) return false;
     constexpr std::chrono::milliseconds kRetry{5};
@@ -109,7 +113,10 @@ bool TakeTurn(QLockFile& turn) {
     while (!turn.tryLock(std::chrono::milliseconds::zero())) {
         // Missing and not creatable: there is no turn to wait for.
         if (turn.error() != QLockFile::LockFailedError) return false;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            turnGivenUp.store(true);
+            return false;
+        }
         std::this_thread::sleep_for(kRetry);
     }
     return true;
