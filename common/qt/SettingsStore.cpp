@@ -85,8 +85,9 @@ bool LockCanBeTaken(const QString& storeFile) {
 }
 
 // QSettings reads the file again only when its size or modification time changed. An update
-// holds its lock until the clock has moved past the time it wrote, so the next updater's write
-// always carries a later time and is never mistaken for the one already read.
+// writes only once the clock has moved past the time of the write before it, so its own write
+// carries a later time and no other program takes it for the version it read earlier. Updates
+// come seconds apart in play; only quick ones in a row wait at all.
 constexpr std::chrono::milliseconds kTimestampStep{20};
 
 void WaitPastModificationTime(const QString& storeFile) {
@@ -183,8 +184,8 @@ QString SettingsStore::UpdateSetting(const QString& section, const QString& key,
     settings_->sync();  // reads the file again if another program wrote it meanwhile
     QString value = update(GetSetting(section, key, fallback));
     pending_.insert(fullKey, value);
-    Flush();
     if (myTurn) WaitPastModificationTime(fileName_);
+    Flush();
     return value;
 }
 
