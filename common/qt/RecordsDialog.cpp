@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -61,12 +60,11 @@ RecordsDialog::RecordsDialog(const RecordsTable& table, QWidget* parent) : QDial
     layout->addWidget(table_);
     layout->addWidget(buttons);
 
-    // Wide and tall enough for the whole table, so it shows without scrolling.
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
-                      2 * table_->frameWidth();
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
-                       2 * table_->frameWidth();
-    table_->setMinimumSize(width, height);
+    // Sized to the whole table, so it shows without scrolling.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     table_->setFocus();
 }
 
