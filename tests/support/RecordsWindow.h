@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -25,7 +26,9 @@ struct ShownRecords {
     QString tableName;
     QStringList columns;
     std::vector<QStringList> rows;  // each row's header, then its cells
+    QString tableRole;              // "table" when a screen reader sees a table
     QStringList spokenCells;        // the cells as a screen reader hears them, row by row
+    QStringList spokenHeaders;      // the column headers of the first row's cells, as heard
 };
 
 inline ShownRecords OpenRecords(QAction& item) {
@@ -43,12 +46,26 @@ inline ShownRecords OpenRecords(QAction& item) {
         for (int row = 0; row < table.rowCount(); ++row) {
             QStringList line{table.verticalHeaderItem(row)->text()};
             for (int column = 0; column < table.columnCount(); ++column) {
-                const QTableWidgetItem* cell = table.item(row, column);
-                line << cell->text();
-                const QVariant spoken = cell->data(Qt::AccessibleTextRole);
-                shown.spokenCells << (spoken.isValid() ? spoken.toString() : cell->text());
+                line << table.item(row, column)->text();
             }
             shown.rows.push_back(line);
+        }
+        // What an assistive technology reads, through Qt's accessibility interfaces.
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&table);
+        QAccessibleTableInterface* cells = access ? access->tableInterface() : nullptr;
+        if (cells != nullptr) {
+            shown.tableRole = access->role() == QAccessible::Table ? "table" : "other";
+            for (int row = 0; row < cells->rowCount(); ++row) {
+                for (int column = 0; column < cells->columnCount(); ++column) {
+                    QAccessibleInterface* cell = cells->cellAt(row, column);
+                    shown.spokenCells << (cell ? cell->text(QAccessible::Name) : QString());
+                    if (row != 0 || cell == nullptr) continue;
+                    for (QAccessibleInterface* header :
+                         cell->tableCellInterface()->columnHeaderCells()) {
+                        shown.spokenHeaders << header->text(QAccessible::Name);
+                    }
+                }
+            }
         }
         QTest::keyClick(&table, Qt::Key_Escape);
         shown.closedByEscape = !dialog->isVisible();

@@ -92,6 +92,9 @@ TEST_F(RecordsTest, TheWindowShowsARowASizeAfterGamesAndAfterARestart) {
         EXPECT_EQ(shown.columns, (QStringList{"ハイスコア", "最少手数", "最短時間", "開始",
                                               "クリア", "中断", "ヒント使用クリア"}));
         EXPECT_EQ(shown.rows, rows) << "restarted: " << restarted;
+        EXPECT_EQ(shown.tableRole, "table");
+        EXPECT_EQ(shown.spokenHeaders, shown.columns);
+        EXPECT_EQ(shown.spokenCells.value(1), "1 手（2026/12/13）");
         EXPECT_EQ(shown.spokenCells.count("記録なし"), 2 * 3) << "the empty bests are named";
     }
 }
