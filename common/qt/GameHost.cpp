@@ -36,6 +36,10 @@ void GameHost::Randomize() {
 
 double GameHost::Rnd() { return environment_.rnd ? environment_.rnd() : random_.Rnd(); }
 
+QDate GameHost::Today() const {
+    return environment_.today ? environment_.today() : QDate::currentDate();
+}
+
 bool GameHost::BeginClosing() {
     if (closing_) return false;
     closing_ = true;

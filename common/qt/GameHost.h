@@ -3,6 +3,7 @@
 // GameHost and keeps only what is its own.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -17,9 +18,10 @@ namespace halvoria {
 
 // The outside world a game window talks to; tests replace it. Empty members take the real thing.
 struct HostEnvironment {
-    QString appFolder;            // empty: the program's own folder
-    SendStringFn sendString;      // empty: the process-wide media device
-    std::function<double()> rnd;  // empty: a clock-seeded random source; set: a fixed sequence
+    QString appFolder;             // empty: the program's own folder
+    SendStringFn sendString;       // empty: the process-wide media device
+    std::function<double()> rnd;   // empty: a clock-seeded random source; set: a fixed sequence
+    std::function<QDate()> today;  // empty: the local calendar date, which dates the records
 };
 
 class GameHost {
@@ -37,6 +39,9 @@ class GameHost {
     // The random source: a fresh seed, and the next number in [0, 1).
     void Randomize();
     double Rnd();
+
+    // The local calendar date a record set now carries.
+    QDate Today() const;
 
     // True the first time only, so the closing steps run once whether Exit, the title bar or a
     // termination signal started them.

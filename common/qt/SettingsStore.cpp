@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "common/core/SettingValues.h"
 
@@ -82,6 +84,45 @@ bool LockCanBeTaken(const QString& storeFile) {
     return false;
 }
 
+// QSettings reads the file again only when its size or modification time changed. An update
+// writes only once the clock has moved past the time of the write before it, so its own write
+// carries a later time and no other program takes it for the version it read earlier. Updates
+// come seconds apart in play; only quick ones in a row wait at all.
+constexpr std::chrono::milliseconds kTimestampStep{20};
+
+void WaitPastModificationTime(const QString& storeFile) {
+    const QDateTime written = QFileInfo(storeFile).lastModified();
+    if (!written.isValid()) return;
+    const auto wait = std::chrono::milliseconds(
+        written.toMSecsSinceEpoch() + kTimestampStep.count() - QDateTime::currentMSecsSinceEpoch());
+    if (wait > std::chrono::milliseconds::zero() && wait <= kTimestampStep) {
+        std::this_thread::sleep_for(wait);
+    }
+}
+
+// Takes an update's turn, trying every few milliseconds: QLockFile's own wait doubles its pauses,
+// and updaters that queue behind each other would soon wait longer than kLockWait in all.
+// A turn that was not had in time is not waited for again in this run: each update would
+// otherwise freeze the window for kLockWait.
+bool TakeTurn(QLockFile& turn) {
+    static std::atomic<bool> turnGivenUp{false};
+    if (turnGivenUp.load()) return false;
+    const QFileInfo path(turn.fileName());
+    if (!path.isFile() && (path.exists() || path.isSymLink())) return false;
+    constexpr std::chrono::milliseconds kRetry{5};
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (!turn.tryLock(std::chrono::milliseconds::zero())) {
+        // Missing and not creatable: there is no turn to wait for.
+        if (turn.error() != QLockFile::LockFailedError) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            turnGivenUp.store(true);
+            return false;
+        }
+        std::this_thread::sleep_for(kRetry);
+    }
+    return true;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() : fileName_(UserStoreFile()) {
@@ -123,6 +164,44 @@ void SettingsStore::SaveSetting(const QString& section, const QString& key, cons
         return;
     }
     pending_.insert(FullKey(section, key), value);
+}
+
+QString SettingsStore::UpdateSetting(const QString& section, const QString& key,
+                                     const QString& fallback,
+                                     const std::function<QString(const QString&)>& update) {
+    const QString fullKey = FullKey(section, key);
+    if (!settings_ || !LockPathUsable(fileName_)) {
+        QString value = update(GetSetting(section, key, fallback));
+        unstored_.insert(fullKey, value);
+        return value;
+    }
+    // QSettings takes "<file>.lock" inside every sync, so the turn of read, change and write is
+    // kept by a lock file of its own. One that cannot be had in time (another updater hung, a
+    // path that is no file) still lets the update through, merged by QSettings as any save.
+    QLockFile turn(fileName_ + QStringLiteral(".update.lock"));
+    const bool myTurn = TakeTurn(turn);
+    pending_.remove(fullKey);
+    settings_->sync();  // reads the file again if another program wrote it meanwhile
+    QString value = update(GetSetting(section, key, fallback));
+    pending_.insert(fullKey, value);
+    if (myTurn) WaitPastModificationTime(fileName_);
+    Flush();
+    return value;
+}
+
+void SettingsStore::Remove(const QString& section, const QString& key) {
+    const QString removed = key.isEmpty() ? section : FullKey(section, key);
+    const QString prefix = removed + u'/';
+    for (QMap<QString, QString>* kept : {&pending_, &unstored_}) {
+        for (auto value = kept->begin(); value != kept->end();) {
+            const bool gone = value.key() == removed || value.key().startsWith(prefix);
+            value = gone ? kept->erase(value) : std::next(value);
+        }
+    }
+    if (!settings_ || !LockCanBeTaken(fileName_)) return;
+    Flush();
+    settings_->remove(removed);
+    settings_->sync();
 }
 
 void SettingsStore::Flush() {

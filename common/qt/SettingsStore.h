@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace halvoria {
@@ -31,6 +32,16 @@ class SettingsStore {
 
     // Creates or replaces the value; reaches the file at the latest at Flush().
     void SaveSetting(const QString& section, const QString& key, const QString& value);
+
+    // Replaces the key's value by update(current) and writes it at once, where current is what
+    // the file holds at this moment (fallback when absent), not what was read earlier. Programs
+    // updating keys this way take turns under a lock of their own, so two of them adding to one
+    // counter never lose either's step. Answers the new value.
+    QString UpdateSetting(const QString& section, const QString& key, const QString& fallback,
+                          const std::function<QString(const QString&)>& update);
+
+    // Removes the key, or with an empty key every key of section, from the file at once.
+    void Remove(const QString& section, const QString& key = QString());
 
     // Writes pending changes now (the destructor does too). A store that cannot be written keeps
     // its old file untouched.

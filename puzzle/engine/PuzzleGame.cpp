@@ -124,6 +124,8 @@ void PuzzleGame::Game_Start_Click() {
     ops_.SetTimesCaption("0 ");
     ops_.SetScoreCaption("0-0% ");
     if (musicOn) ops_.PlayMusic();
+    gameSize_ = panelSize;
+    RecordEvent({.kind = PuzzleGameEvent::Kind::Started});
 }
 
 void PuzzleGame::Pic_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
@@ -239,7 +241,7 @@ void PuzzleGame::RefreshChangedPanels() {
 
 // placedPercent is the exact whole percentage; the score allows for slides and tenths of seconds.
 PuzzleGame::Evaluation PuzzleGame::EvaluateBoard() {
-    Evaluation result{0, false, 0, 0};
+    Evaluation result{0, false, 0, 0, 0};
     if (!SizeSupported()) return result;
     const std::int32_t n = panelSize;
     result.complete = true;
@@ -253,7 +255,8 @@ PuzzleGame::Evaluation PuzzleGame::EvaluateBoard() {
         }
     }
     result.placedPercent = result.placedCount * 100 / (n * n);
-    const double elapsedMs = halvoria::ElapsedMs(ops_.TickCount(), startTick);
+    result.elapsedMs = halvoria::ElapsedMs(ops_.TickCount(), startTick);
+    const double elapsedMs = result.elapsedMs;
     const double score =
         ((result.placedPercent + 1) * 100.0 - moveCount * 10.0 - elapsedMs / 1000.0) / 10.0;
     const std::int32_t rounded = halvoria::RoundHalfEven(score);
@@ -264,6 +267,13 @@ PuzzleGame::Evaluation PuzzleGame::EvaluateBoard() {
 void PuzzleGame::CompleteGame(const Evaluation& evaluation) {
     EndGame();
     const bool newBest = !assisted && ops_.RecordBestScore(panelSize, evaluation.runningScore);
+    // Kept before the box opens, like the best score. The seconds are those the clock shows.
+    RecordEvent({.kind = PuzzleGameEvent::Kind::Finished,
+                 .slides = moveCount,
+                 .seconds = static_cast<std::int32_t>(evaluation.elapsedMs / 1000),
+                 .score = evaluation.runningScore,
+                 .assisted = assisted,
+                 .newBestScore = newBest});
     ops_.MsgBox(CompletionMessage(evaluation.runningScore, newBest, assisted),
                 halvoria::kMsgBoxInformationOk, kWindowTitle);
     if (musicOn) ops_.CloseMusic();
@@ -288,8 +298,14 @@ bool PuzzleGame::ConfirmDiscard(const char* question) {
 }
 
 void PuzzleGame::DiscardGame() {
+    if (playing) RecordEvent({.kind = PuzzleGameEvent::Kind::GivenUp});
     EndGame();
     if (musicOn) ops_.CloseMusic();
+}
+
+void PuzzleGame::RecordEvent(PuzzleGameEvent event) {
+    event.panelSize = gameSize_;
+    ops_.RecordGameEvent(event);
 }
 
 void PuzzleGame::Timer1_Timer() {

@@ -100,6 +100,7 @@ class PuzzleGame {
         bool complete;
         std::int32_t placedPercent;
         std::int32_t runningScore;
+        std::uint32_t elapsedMs = 0;  // the game's time, read from the clock with the score
     };
     // Panels at home, whole percent of them, and the score the game would get now.
     Evaluation EvaluateBoard();
@@ -116,8 +117,12 @@ class PuzzleGame {
     void PressCell(Cell cell);
     void RefreshChangedPanels();
     void CompleteGame(const Evaluation& evaluation);
+    void RecordEvent(PuzzleGameEvent event);
 
     PuzzleWindowOps& ops_;
+    // The grid size of the running game, for its records: a size change is made before the game
+    // it discards is given up.
+    std::int32_t gameSize_ = 0;
 };
 
 }  // namespace zorvat

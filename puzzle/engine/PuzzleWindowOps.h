@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/core/PictureSurface.h"
+#include "puzzle/engine/PuzzleRecords.h"
 
 namespace zorvat {
 
@@ -46,6 +47,9 @@ class PuzzleWindowOps {
     // Keeps score as the best of the grid size when strictly greater; answers whether it did.
     virtual bool RecordBestScore(int panelSize, int score) = 0;
 
+    // A game started, finished or was given up: a window keeps the player's records, written at
+    // once like a best score. Without a store there is nothing to do.
+    virtual void RecordGameEvent(const PuzzleGameEvent& /*event*/) {}
     // Milliseconds from a monotonic clock, as a 32-bit counter that wraps.
     virtual std::uint32_t TickCount() = 0;
     // Reseed the random source from the clock; next value uniform in [0, 1).

@@ -37,11 +37,14 @@
 #include "common/qt/MsgBox.h"
 #include "common/qt/PictureBox.h"
 #include "common/qt/PictureLoader.h"
+#include "common/qt/PlayerRecords.h"
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "puzzle/engine/BoardText.h"
 #include "puzzle/engine/FifteenPatternTables.h"
 #include "puzzle/engine/PanelDrawing.h"
+#include "puzzle/engine/PuzzleRecords.h"
+#include "puzzle/window/ZorvatRecords.h"
 #include "resources/pictures/BuiltinPictures.h"
 
 namespace zorvat {
@@ -272,6 +275,8 @@ void ZorvatFrm::BuildMenus() {
     menu_.Hint = AddMenuItem(menu_.Game, translated(kHintCaption), QKeySequence(Qt::Key_H),
                              [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);
+    menu_.Records = AddMenuItem(menu_.Game, halvoria::RecordsItemCaption(), QKeySequence(),
+                                [this] { Records_Click(); });
     menu_.Game->addSeparator();  // Srash01
     //: The game menu's item that closes the window (F4); & marks the Alt letter.
     menu_.Game_Exit = AddMenuItem(menu_.Game, QCoreApplication::translate("Zorvat", "終了(&E)"),
@@ -471,8 +476,17 @@ void ZorvatFrm::HiscoreClear_Click() {
             return MsgBox(text, code, title);
         });
     // Written at once, like a new best, so the cleared table is what the next start shows.
-    if (cleared) settings_.Save();
+    if (!cleared) return;
+    settings_.Save();
+    halvoria::AfterBestScoresCleared(
+        QString::fromUtf8(kRecordsSection), BestScoreDateKeys(),
+        [this](const std::string& text, int code, const std::string& title) {
+            return MsgBox(text, code, title);
+        },
+        kWindowTitle);
 }
+
+void ZorvatFrm::Records_Click() { halvoria::ShowRecords(RecordsTableOf(hiScores_), this); }
 
 void ZorvatFrm::Game_Exit_Click() { close(); }
 
@@ -833,6 +847,11 @@ bool ZorvatFrm::RecordBestScore(int panelSize, int score) {
     // Written before the completion box opens: a display lost meanwhile cannot take it.
     settings_.Save();
     return true;
+}
+
+void ZorvatFrm::RecordGameEvent(const PuzzleGameEvent& event) {
+    halvoria::StoreRecordChanges(QString::fromUtf8(kRecordsSection), RecordChanges(event),
+                                 host_.Today());
 }
 
 std::uint32_t ZorvatFrm::TickCount() { return environment_.tickCount(); }

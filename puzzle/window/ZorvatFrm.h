@@ -105,6 +105,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
         QAction* Game_Reset = nullptr;
         QAction* ShowHiscore = nullptr;
         QAction* Hint = nullptr;
+        QAction* Records = nullptr;
         QAction* Game_Exit = nullptr;
         QMenu* Setting = nullptr;
         QMenu* Mass = nullptr;
@@ -170,6 +171,8 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     // One slide along the way back to the whole picture, searched for first when the board left
     // the way last found.
     void Hint_Click();
+    // Opens the records window.
+    void Records_Click();
     void Pic_MouseDown(int button, int shift, float x, float y);
     void Timer1_Timer();
 
@@ -188,6 +191,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void PollMusic() override;
     void PlayMoveSound() override;
     bool RecordBestScore(int panelSize, int score) override;
+    void RecordGameEvent(const PuzzleGameEvent& event) override;
     std::uint32_t TickCount() override;
     void Randomize() override;
     double Rnd() override;

@@ -69,4 +69,36 @@
         <translation>%1 %2</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>記録なし</source>
+        <translation>Aucun record</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <extracomment>The button that closes the records window.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <extracomment>A record and, in brackets, the date it was set: &quot;57 手（2026/12/13）&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <extracomment>The title of the records window and of its table.</extracomment>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>記録...</source>
+        <extracomment>The ゲーム menu&apos;s item that opens the records window.</extracomment>
+        <translation>Records...</translation>
+    </message>
+    <message>
+        <source>記録（回数・最高記録）も消去しますか？</source>
+        <extracomment>Asked after the best scores were cleared; No keeps the records.</extracomment>
+        <translation>Effacer aussi les records (nombre de parties et meilleurs résultats) ?</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Tipp</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Bester Punktestand mit leerem Feld</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Bester Punktestand beim Aufgeben</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Begonnene Spiele</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Geleerte Spiele</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Aufgegebene Spiele</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Spiele mit Tipps</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Wert</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Hint</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Best score with the board cleared</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Best score when giving up</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Games cleared</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Games given up</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Games with hints</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Record</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Pista</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Puntuación máxima</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Mejor puntuación vaciando el tablero</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Mejor puntuación al rendirse</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Partidas empezadas</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Partidas abandonadas</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Partidas con pistas</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Valor</translation>
+    </message>
+</context>
 </TS>

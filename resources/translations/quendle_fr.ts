@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Indice</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Meilleur score en vidant le plateau</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Meilleur score en abandonnant</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Parties commencées</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Parties abandonnées</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Parties avec indices</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Valeur</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Suggerimento</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Punteggio migliore</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Miglior punteggio svuotando il campo</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Miglior punteggio arrendendosi</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Partite iniziate</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Partite vinte</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Partite abbandonate</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Partite con suggerimenti</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Valore</translation>
+    </message>
+</context>
 </TS>

@@ -163,4 +163,41 @@ Copyright (C) 2026 Halvoria</translation>
         <translation>Dica</translation>
     </message>
 </context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>クリアの最高得点</source>
+        <translation>Melhor pontuação limpando o tabuleiro</translation>
+    </message>
+    <message>
+        <source>ギブアップの最高得点</source>
+        <translation>Melhor pontuação ao desistir</translation>
+    </message>
+    <message>
+        <source>開始したゲーム</source>
+        <translation>Jogos iniciados</translation>
+    </message>
+    <message>
+        <source>クリアしたゲーム</source>
+        <translation>Jogos vencidos</translation>
+    </message>
+    <message>
+        <source>ギブアップしたゲーム</source>
+        <translation>Jogos desistidos</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲーム</source>
+        <translation>Jogos com dicas</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <comment>column</comment>
+        <extracomment>The heading of the records window&apos;s column of values (one record each row); the window&apos;s title, the same word, is translated apart.</extracomment>
+        <translation>Valor</translation>
+    </message>
+</context>
 </TS>

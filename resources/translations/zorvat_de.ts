@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Beste Zeit</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Mit Tipps gelöst</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Fewest moves</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Given up</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Solved with hints</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Puntuación máxima</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Menos movimientos</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Empezadas</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abandonadas</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Resueltas con pistas</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 movimientos</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Moins de coups</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Commencées</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Résolues</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abandonnées</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Résolues avec indices</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

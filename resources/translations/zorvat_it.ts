@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Punteggio migliore</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Meno mosse</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Tempo migliore</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Iniziate</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Risolte</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abbandonate</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Risolte con suggerimenti</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 mosse</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="ja">
 <context>
+    <name>Records</name>
+    <message>
+        <source>ハイスコア</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>最少手数</source>
+        <translation>Menos movimentos</translation>
+    </message>
+    <message>
+        <source>最短時間</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Iniciados</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Resolvidos</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Desistências</translation>
+    </message>
+    <message>
+        <source>ヒント使用クリア</source>
+        <translation>Resolvidos com dicas</translation>
+    </message>
+    <message>
+        <source>%1 手</source>
+        <extracomment>A number of slides.</extracomment>
+        <translation>%1 movimentos</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <extracomment>A number of seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>Zorvat</name>
     <message>
         <source>画像 (%1)</source>

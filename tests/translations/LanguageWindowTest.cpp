@@ -113,18 +113,18 @@ struct Expected {
 };
 
 const QStringList kZorvatJapanese = {
-    "ゲーム(&G)",     " 開始\tF2",           " リセット\tF3",     " ハイスコア\t",
-    " ヒント(&H)\tH", " 終了(&E)\tF4",       "設定(&S)",          " マス数\t",
-    "  ４×４\t",      "  ５×５\t",           "  ８×８\t",         "  １０×１０\t",
-    " マス画像\t",    "  デフォルト\t",      "  画像を追加...\t", " サウンド\t",
-    "  鳴らす\t",     "  鳴らさない\t",      " ミュージック\t",   "  鳴らす\t",
-    "  鳴らさない\t", " ハイスコアクリア\t", "バージョン(&V)",    " About\t"};
-const QStringList kQuendleJapanese = {
-    "ゲーム(&G)",        " 開始\tF2",           " ギブアップ\tF3",
-    " 元に戻す\tCtrl+Z", " ヒント\tH",          " 終了\tF4",
-    "設定(&S)",          " ミュージック\t",     "  鳴らす\t",
-    "  鳴らさない\t",    " ハイスコアクリア\t", "バージョン情報(&V)",
+    "ゲーム(&G)",     " 開始\tF2",      " リセット\tF3",       " ハイスコア\t",
+    " ヒント(&H)\tH", " 記録...\t",     " 終了(&E)\tF4",       "設定(&S)",
+    " マス数\t",      "  ４×４\t",      "  ５×５\t",           "  ８×８\t",
+    "  １０×１０\t",  " マス画像\t",    "  デフォルト\t",      "  画像を追加...\t",
+    " サウンド\t",    "  鳴らす\t",     "  鳴らさない\t",      " ミュージック\t",
+    "  鳴らす\t",     "  鳴らさない\t", " ハイスコアクリア\t", "バージョン(&V)",
     " About\t"};
+const QStringList kQuendleJapanese = {"ゲーム(&G)",         " 開始\tF2",      " ギブアップ\tF3",
+                                      " 元に戻す\tCtrl+Z",  " ヒント\tH",     " 記録...\t",
+                                      " 終了\tF4",          "設定(&S)",       " ミュージック\t",
+                                      "  鳴らす\t",         "  鳴らさない\t", " ハイスコアクリア\t",
+                                      "バージョン情報(&V)", " About\t"};
 
 const Expected kLanguages[] = {
     {"ja",
@@ -140,6 +140,7 @@ const Expected kLanguages[] = {
       " Give Up\tF3",
       " High Scores\t",
       " &Hint\tH",
+      " Records...\t",
       " &Quit\tF4",
       "&Settings",
       " Grid Size\t",
@@ -159,8 +160,9 @@ const Expected kLanguages[] = {
       " Clear High Scores\t",
       "&Help",
       " About\t"},
-     {"&Game", " New Game\tF2", " Give Up\tF3", " Undo\tCtrl+Z", " Hint\tH", " Quit\tF4",
-      "&Settings", " Music\t", "  On\t", "  Off\t", " Clear High Scores\t", "&Help", " About\t"},
+     {"&Game", " New Game\tF2", " Give Up\tF3", " Undo\tCtrl+Z", " Hint\tH", " Records...\t",
+      " Quit\tF4", "&Settings", " Music\t", "  On\t", "  Off\t", " Clear High Scores\t", "&Help",
+      " About\t"},
      "Clear the high scores?",
      {"&Yes", "&No"},
      "Puzzle board",

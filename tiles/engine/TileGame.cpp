@@ -59,6 +59,7 @@ void TileGame::GameStart_Click() {
     ShowScore();
     playing = true;
     if (musicOn) ops_.PlayMusic();
+    ops_.RecordGameEvent({.kind = TileGameEvent::Kind::Started});
 }
 
 void TileGame::GamePic_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
@@ -188,6 +189,7 @@ void TileGame::ScoreRemoval() {
     score += kClearBonus;
     ShowScore();
     std::string extra;
+    bool newBest = false;
     if (assisted_) {
         extra = "\r\n" + halvoria::Translate("Halvoria", kAssistedGameNote);
     } else if (score > hiScore) {
@@ -195,7 +197,15 @@ void TileGame::ScoreRemoval() {
         extra = "\r\n\r\n" + halvoria::Fill(halvoria::Translate("Quendle", "ハイスコア！：%1"),
                                             {std::to_string(score)});
         hiScore = score;
+        newBest = true;
         ops_.StoreBestScore();
+    }
+    // A board cleared again after a take-back of the clear is the same game, counted once.
+    if (playing) {
+        ops_.RecordGameEvent({.kind = TileGameEvent::Kind::Cleared,
+                              .score = score,
+                              .assisted = assisted_,
+                              .newBestScore = newBest});
     }
     ShowHiScore();
     //: The first line of the box shown when the board is cleared; spelled right in translations.
@@ -242,7 +252,12 @@ void TileGame::GameReset_Click() {
     // The best is judged on the given-up game's score, whatever the queued commands did to score.
     // It is kept before its box opens: a display lost while the box is up cannot take it. An
     // assisted game records no best.
-    if (!assisted && hiScore < finalScore) {
+    const bool newBest = !assisted && hiScore < finalScore;
+    ops_.RecordGameEvent({.kind = TileGameEvent::Kind::GivenUp,
+                          .score = finalScore,
+                          .assisted = assisted,
+                          .newBestScore = newBest});
+    if (newBest) {
         hiScore = finalScore;
         ops_.StoreBestScore();
         //: The box after giving up when the final score (%1) is a new best.
@@ -265,6 +280,7 @@ void TileGame::HScoreClear_Click() {
     hiScore = 0;
     ops_.StoreBestScore();
     ShowHiScore();
+    ops_.BestScoreCleared();
 }
 
 void TileGame::Timer1_Timer() {

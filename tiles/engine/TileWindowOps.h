@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/core/PictureSurface.h"
+#include "tiles/engine/TileRecords.h"
 
 namespace quendle {
 
@@ -27,6 +28,11 @@ class TileWindowOps {
     // lost display or a killed session cannot take it. Without a store there is nothing to do.
     virtual void StoreBestScore() {}
 
+    // The player cleared the best score: a window may offer to clear the records with it.
+    virtual void BestScoreCleared() {}
+    // A game was dealt, cleared or given up: a window keeps the player's records, written at once
+    // like the best score. Without a store there is nothing to do.
+    virtual void RecordGameEvent(const TileGameEvent& /*event*/) {}
     // Modal box with a button-and-icon code of MsgBoxCodes.h; answers the button pressed, also
     // one of its codes. Texts are UTF-8 with CR LF line breaks.
     virtual int MsgBox(const std::string& text, int code, const std::string& title) = 0;

@@ -27,12 +27,15 @@
 #include "common/qt/MenuItem.h"
 #include "common/qt/MsgBox.h"
 #include "common/qt/PictureBox.h"
+#include "common/qt/PlayerRecords.h"
 #include "common/qt/ProgramFolder.h"
 #include "common/qt/SettingsSection.h"
 #include "resources/pictures/BuiltinPictures.h"
 #include "tiles/engine/TileBoard.h"
 #include "tiles/engine/TileDrawing.h"
+#include "tiles/engine/TileRecords.h"
 #include "tiles/engine/TileText.h"
+#include "tiles/window/QuendleRecords.h"
 
 namespace quendle {
 
@@ -184,6 +187,8 @@ void Form1::BuildMenus() {
         AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", kHintItemCaption),
                     QKeySequence(Qt::Key_H), [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);
+    menu_.Records = AddMenuItem(menu_.GameMenu, halvoria::RecordsItemCaption(), QKeySequence(),
+                                [this] { Records_Click(); });
     menu_.GameMenu->addSeparator();
     //: The game menu's item that closes the window (F4).
     menu_.GameExit = AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", "終了"),
@@ -484,6 +489,7 @@ void Form1::PaintOverlay(QPainter& painter) const {
 }
 void Form1::GameExit_Click() { close(); }
 void Form1::HScoreClear_Click() { game_->HScoreClear_Click(); }
+void Form1::Records_Click() { halvoria::ShowRecords(RecordsTableOf(game_->hiScore), this); }
 void Form1::Timer1_Timer() { game_->Timer1_Timer(); }
 
 void Form1::MusicOn_Click() {
@@ -516,6 +522,20 @@ void Form1::SetScoreCaption(const std::string& text) {
 }
 void Form1::SetHScoreCaption(const std::string& text) { hScoreLbl_->SetCaption(text); }
 void Form1::StoreBestScore() { settings_.Save(); }
+
+void Form1::BestScoreCleared() {
+    halvoria::AfterBestScoresCleared(
+        QString::fromUtf8(kRecordsSection), {kBestScoreDateKey},
+        [this](const std::string& text, int code, const std::string& title) {
+            return MsgBox(text, code, title);
+        },
+        kWindowTitle);
+}
+
+void Form1::RecordGameEvent(const TileGameEvent& event) {
+    halvoria::StoreRecordChanges(QString::fromUtf8(kRecordsSection), RecordChanges(event),
+                                 host_.Today());
+}
 
 int Form1::MsgBox(const std::string& text, int code, const std::string& title) {
     return host_.MsgBox(text, code, title);

@@ -50,6 +50,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
         QAction* GameReset = nullptr;
         QAction* ReturnGame = nullptr;
         QAction* Hint = nullptr;
+        QAction* Records = nullptr;
         QAction* GameExit = nullptr;
         QMenu* SettingMenu = nullptr;
         QMenu* MusicMenu = nullptr;
@@ -91,6 +92,8 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     // H or the hint item: searches for the group that plays for the best final score and shows it
     // under the cursor; while that suggestion is shown, takes it.
     void Hint_Click();
+    // Opens the records window.
+    void Records_Click();
     void GameExit_Click();
     void MusicOn_Click();
     void MusicOff_Click();
@@ -107,6 +110,8 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void SetScoreCaption(const std::string& text) override;
     void SetHScoreCaption(const std::string& text) override;
     void StoreBestScore() override;
+    void BestScoreCleared() override;
+    void RecordGameEvent(const TileGameEvent& event) override;
     int MsgBox(const std::string& text, int code, const std::string& title) override;
     void DoEvents() override;
     void PlayMusic() override;

@@ -234,6 +234,60 @@ TEST_F(SettingsStoreTest, TwoProgramsWritingAtOnceKeepBothSections) {
     }
 }
 
+// Counters added to by two programs at once, each step read from the file as it is then: no step
+// of either is lost, and a third program's own section stays as it was.
+TEST_F(SettingsStoreTest, TwoProgramsAddingToOneCounterLoseNoStep) {
+    {
+        SettingsStore store;
+        store.SaveSetting("Colvane", "Hiscore", "321");
+        store.SaveSetting("ZorvatRecords", "Started4", "5");
+        store.Flush();
+    }
+    constexpr int kSteps = 40;
+    const QString steps = QString::number(kSteps);
+    QProcess* first = StartWriter({"count", "ZorvatRecords", "Started4", steps});
+    QProcess* second = StartWriter({"count", "ZorvatRecords", "Started4", steps});
+    // This process takes its turns too, through a store opened before the others wrote.
+    SettingsStore store;
+    for (int i = 0; i < kSteps; ++i) {
+        store.UpdateSetting("ZorvatRecords", "Started4", "0",
+                            [](const QString& now) { return QString::number(now.toInt() + 1); });
+    }
+    EXPECT_TRUE(first->waitForFinished(60000));
+    EXPECT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0);
+    delete first;
+    delete second;
+
+    const QMap<QString, QString> values = ParseIni(FileBytes());
+    EXPECT_EQ(values.value("ZorvatRecords/Started4"), QString::number(5 + 3 * kSteps));
+    EXPECT_EQ(values.value("Colvane/Hiscore"), "321");
+}
+
+TEST_F(SettingsStoreTest, RemovingAKeyOrASectionKeepsTheRest) {
+    {
+        SettingsStore store;
+        store.SaveSetting("Mirelda", "HiScore1", "900");
+        store.SaveSetting("ZorvatRecords", "Started4", "3");
+        store.SaveSetting("ZorvatRecords", "Finished4", "2");
+        store.SaveSetting("ZorvatRecords", "BestScore4", "900 2026-12-13");
+        store.Flush();
+    }
+    SettingsStore store;
+    store.Remove("ZorvatRecords", "BestScore4");
+    EXPECT_FALSE(ParseIni(FileBytes()).contains("ZorvatRecords/BestScore4"));
+    EXPECT_EQ(ParseIni(FileBytes()).value("ZorvatRecords/Started4"), "3");
+    store.SaveSetting("ZorvatRecords", "GivenUp4", "1");  // pending, never written
+    store.Remove("ZorvatRecords");
+    EXPECT_EQ(store.GetSetting("ZorvatRecords", "GivenUp4", "none"), "none");
+    const QMap<QString, QString> values = ParseIni(FileBytes());
+    EXPECT_EQ(values.value("Mirelda/HiScore1"), "900");
+    EXPECT_FALSE(values.contains("ZorvatRecords/Started4"));
+    EXPECT_FALSE(values.contains("ZorvatRecords/Finished4"));
+    EXPECT_EQ(RunWriter({"get", "ZorvatRecords", "Started4", "none"}).output, "none");
+}
+
 // Whether the store's lock file names this process as its holder (its first line is the pid).
 bool LockHeldBy(const QString& lockFile, qint64 pid) {
     QFile file(lockFile);

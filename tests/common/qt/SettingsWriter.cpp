@@ -3,6 +3,7 @@
 //   settings_writer [--as-nobody] blob SECTION KEY BYTES     (rewrites KEY until killed)
 //   settings_writer [--as-nobody] get SECTION KEY FALLBACK   (prints the value)
 //   settings_writer [--as-nobody] set SECTION KEY VALUE
+//   settings_writer [--as-nobody] count SECTION KEY TIMES    (adds one to KEY, TIMES times)
 // --as-nobody drops root rights first, so file permissions apply to the writer.
 #include <unistd.h>
 
@@ -61,6 +62,15 @@ int main(int argc, char** argv) {
     if (mode == "get" && args.size() == 3) {
         const std::string value = store.GetSetting(args[0], args[1], args[2]).toStdString();
         std::fwrite(value.data(), 1, value.size(), stdout);
+        return 0;
+    }
+    if (mode == "count" && args.size() == 3) {
+        const int times = args[2].toInt();
+        for (int i = 0; i < times; ++i) {
+            store.UpdateSetting(args[0], args[1], QStringLiteral("0"), [](const QString& now) {
+                return QString::number(now.toInt() + 1);
+            });
+        }
         return 0;
     }
     if (mode == "set" && args.size() == 3) {

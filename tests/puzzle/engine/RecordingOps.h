@@ -130,6 +130,11 @@ class RecordingOps : public PuzzleWindowOps {
         return keepScore;
     }
 
+    void RecordGameEvent(const PuzzleGameEvent& event) override {
+        events.push_back(event);
+        eventsAfterBoxes.push_back(boxes.size());
+    }
+
     std::uint32_t TickCount() override {
         log.push_back("TickCount");
         return now;
@@ -160,6 +165,8 @@ class RecordingOps : public PuzzleWindowOps {
         scoreCaptions.clear();
         boxes.clear();
         recordedScores.clear();
+        events.clear();
+        eventsAfterBoxes.clear();
     }
 
     int Count(const std::string& op) const {
@@ -178,6 +185,9 @@ class RecordingOps : public PuzzleWindowOps {
     std::vector<Box> boxes;
     std::deque<int> answers;
     std::function<void()> onMsgBox;
+    // The records' events, kept out of log, each with how many boxes had opened before it.
+    std::vector<PuzzleGameEvent> events;
+    std::vector<std::size_t> eventsAfterBoxes;
     std::vector<std::pair<int, int>> recordedScores;
     bool keepScore = false;
     std::uint32_t now = 0;

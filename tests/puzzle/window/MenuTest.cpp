@@ -6,6 +6,7 @@
 #include "common/qt/ImageView.h"
 #include "common/qt/Label.h"
 #include "common/qt/LineArray.h"
+#include "common/qt/PlayerRecords.h"
 
 namespace zorvat::testing {
 namespace {
@@ -20,8 +21,9 @@ TEST_F(MenuTest, CaptionsAndShortcutsOfTheMenuTree) {
         bar.push_back(action->text().toStdString());
     }
     EXPECT_EQ(bar, (std::vector<std::string>{"ゲーム(&G)", "設定(&S)", "バージョン(&V)"}));
-    EXPECT_EQ(Captions(menu.Game), (std::vector<std::string>{"開始", "リセット", "", "ハイスコア",
-                                                             "ヒント(&H)", "", "終了(&E)"}));
+    EXPECT_EQ(Captions(menu.Game),
+              (std::vector<std::string>{"開始", "リセット", "", "ハイスコア", "ヒント(&H)",
+                                        "記録...", "", "終了(&E)"}));
     EXPECT_EQ(Captions(menu.Setting),
               (std::vector<std::string>{"マス数", "マス画像", "サウンド", "ミュージック", "",
                                         "ハイスコアクリア"}));
@@ -152,12 +154,14 @@ TEST_F(MenuTest, BestScoreTableAndItsClearing) {
     EXPECT_EQ(boxes[1], question);
     EXPECT_EQ(boxes[2].text, table);
 
-    answers = {6};
+    // Yes, then No to the records' own question that follows.
+    answers = {6, 7};
     window.Menu().HiscoreClear->trigger();
     window.Menu().ShowHiscore->trigger();
-    ASSERT_EQ(boxes.size(), 5u);
+    ASSERT_EQ(boxes.size(), 6u);
     EXPECT_EQ(boxes[3], question);
-    EXPECT_EQ(boxes[4].text,
+    EXPECT_EQ(boxes[4].text, halvoria::ClearRecordsQuestion());
+    EXPECT_EQ(boxes[5].text,
               "ハイスコア：                  \r\n\r\n"
               "  ４×４：0Points\r\n"
               "  ５×５：0Points\r\n"

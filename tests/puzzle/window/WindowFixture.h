@@ -136,6 +136,7 @@ class WindowTest : public ::testing::Test {
         environment.tickCount = [this] { return now; };
         environment.pictureWait = pictureWait;
         environment.rnd = rnd;
+        environment.today = today;
         environment.chooseFile = [this] {
             ++fileDialogs;
             if (chosenFiles.empty()) return QString();
@@ -186,7 +187,8 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> sounds;
     std::string statusReply = "playing";
     std::uint32_t now = 100000;
-    std::function<double()> rnd;  // empty: the clock-seeded random source
+    std::function<double()> rnd;   // empty: the clock-seeded random source
+    std::function<QDate()> today;  // empty: the local calendar date
 
   private:
     QTemporaryDir folder_;

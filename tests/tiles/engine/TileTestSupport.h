@@ -118,6 +118,11 @@ class RecordingOps : public TileWindowOps {
     void SetScoreCaption(const std::string& text) override;
     void SetHScoreCaption(const std::string& text) override;
     void StoreBestScore() override { bestStoresAfterBoxes.push_back(boxes.size()); }
+    void BestScoreCleared() override { ++bestScoreClears; }
+    void RecordGameEvent(const TileGameEvent& event) override {
+        events.push_back(event);
+        eventsAfterBoxes.push_back(boxes.size());
+    }
     int MsgBox(const std::string& text, int code, const std::string& title) override;
     void DoEvents() override;
     void PlayMusic() override { log.push_back("PlayMusic"); }
@@ -145,6 +150,11 @@ class RecordingOps : public TileWindowOps {
     std::vector<std::string> log;
     // One entry a best-score store: how many boxes had opened before it.
     std::vector<std::size_t> bestStoresAfterBoxes;
+    // The records' events, each with how many boxes had opened before it, and the best-score
+    // clears reported.
+    std::vector<TileGameEvent> events;
+    std::vector<std::size_t> eventsAfterBoxes;
+    int bestScoreClears = 0;
 
   private:
     std::mt19937 engine{1};

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -127,6 +128,7 @@ class Form1Test : public ::testing::Test {
             }
             return 0;
         };
+        environment.today = today_;
         if (!deal.empty()) {
             environment.rnd = [this, deal] {
                 const int cell = dealt_++ % 200;
@@ -216,6 +218,8 @@ class Form1Test : public ::testing::Test {
 
     std::string Score() { return form_->ScoreLbl().Caption(); }
     std::string HScore() { return form_->HScoreLbl().Caption(); }
+    // The date the window's records carry; empty: the local calendar date.
+    std::function<QDate()> today_;
 
     std::string Tune() const { return "\"" + appFolder_.toStdString() + "music2.mid\""; }
 

@@ -1,4 +1,5 @@
 // Window tests of the tile game: clearing the best score and the About box.
+#include "common/qt/PlayerRecords.h"
 #include "tests/tiles/window/Form1Fixture.h"
 
 namespace quendle::testing {
@@ -13,9 +14,13 @@ TEST_F(Form1Test, ClearingTheBestScoreAsksFirst) {
         boxes_.clear();
         Store("Hiscore", "777");
         Open();
+        // A Yes is followed by the records' own question, answered No here.
         answers_ = {c.answer};
+        if (c.answer == 6) answers_.push_back(7);
         form_->Menu().HScoreClear->trigger();
-        EXPECT_EQ(boxes_, (std::vector<Box>{{kClearQuestion, 36, "Colvane"}}));
+        std::vector<Box> asked = {{kClearQuestion, 36, "Colvane"}};
+        if (c.answer == 6) asked.push_back({halvoria::ClearRecordsQuestion(), 36, "Colvane"});
+        EXPECT_EQ(boxes_, asked);
         EXPECT_EQ(HScore(), c.shown);
         EXPECT_EQ(Game().hiScore, std::stoi(c.shown));
         // A Yes is in the file at once, not only after the window closes.

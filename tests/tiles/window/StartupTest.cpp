@@ -107,6 +107,7 @@ TEST_F(Form1Test, MenuCaptionsAndShortcuts) {
         {m.GameReset, "ギブアップ", QKeySequence(Qt::Key_F3)},
         {m.ReturnGame, "元に戻す", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {m.Hint, "ヒント", QKeySequence(Qt::Key_H)},
+        {m.Records, "記録...", {}},
         {m.GameExit, "終了", QKeySequence(Qt::Key_F4)},
         {m.SettingMenu->menuAction(), "設定(&S)", {}},
         {m.MusicMenu->menuAction(), "ミュージック", {}},
@@ -125,15 +126,16 @@ TEST_F(Form1Test, MenuCaptionsAndShortcuts) {
     EXPECT_EQ(bar[0], m.GameMenu->menuAction());
     EXPECT_EQ(bar[1], m.SettingMenu->menuAction());
     EXPECT_EQ(bar[2], m.VersionMenu->menuAction());
-    // The hint item follows the other game items, before the separator above 終了.
+    // The hint and records items follow the other game items, before the separator above 終了.
     const QList<QAction*> game = m.GameMenu->actions();
-    ASSERT_EQ(game.size(), 6);
+    ASSERT_EQ(game.size(), 7);
     EXPECT_EQ(game[0], m.GameStart);
     EXPECT_EQ(game[1], m.GameReset);
     EXPECT_EQ(game[2], m.ReturnGame);
     EXPECT_EQ(game[3], m.Hint);
-    EXPECT_TRUE(game[4]->isSeparator());
-    EXPECT_EQ(game[5], m.GameExit);
+    EXPECT_EQ(game[4], m.Records);
+    EXPECT_TRUE(game[5]->isSeparator());
+    EXPECT_EQ(game[6], m.GameExit);
 }
 
 TEST_F(Form1Test, F4ClosesThroughTheClosingSteps) {
