@@ -3,14 +3,14 @@
 // hostile table (through make_crafted_pictures) all use these.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "tests/support/PixelPicture.h"
 
 namespace halvoria::testing {
 
@@ -22,17 +22,6 @@ inline QImage Busy(int width, int height) {
         for (int x = 0; x < width; ++x) line[x] = qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256);
     }
     return image;
-}
-
-inline QByteArray EncodePicture(const QImage& image, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
 }
 
 // Where the first segment with this marker (0xFFxx) starts, or -1; walks segments by length.
