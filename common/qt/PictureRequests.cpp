@@ -34,9 +34,10 @@ PictureRequests::~PictureRequests() {
 
 void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
                               Done done) {
-    Start(path, fitInside, wait, false, [done = std::move(done)](LoadedPicture loaded, QByteArray) {
-        if (done) done(std::move(loaded));
-    });
+    Start(path, fitInside, wait, false,
+          [done = std::move(done)](LoadedPicture loaded, const QByteArray& /*contents*/) {
+              if (done) done(std::move(loaded));
+          });
 }
 
 void PictureRequests::RequestWithContents(const QString& path, QSize fitInside,

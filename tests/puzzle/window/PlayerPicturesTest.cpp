@@ -95,9 +95,14 @@ class PlayerPicturesTest : public WindowTest {
 
     // A file in a folder of the player's, outside both picture folders.
     QString Elsewhere(const QString& name) const {
-        const QString path = elsewhere_.path() + "/" + name;
+        QString path = elsewhere_.path() + "/" + name;
         QDir().mkpath(QFileInfo(path).path());
         return path;
+    }
+
+    static bool WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     static QStringList PlayerFiles() {
@@ -134,11 +139,7 @@ TEST_F(PlayerPicturesTest, AddedPhotoIsCopiedChosenStoredAndChosenAgainAfterARes
     const QString clash = Elsewhere("b.bmp");
     ASSERT_TRUE(Photo(20, 60).save(clash));
     const QString text = Elsewhere("notes.jpg");
-    {
-        QFile file(text);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
+    ASSERT_TRUE(WriteFile(text, "not a picture"));
     ASSERT_TRUE(Photo(20, 20).save(Elsewhere("picture.gif"), "PNG"));
 
     ZorvatFrm& window = Open();
@@ -302,9 +303,7 @@ TEST_F(PlayerPicturesTest, FilesThatWouldNeverLoadAreRefusedWithABox) {
             ASSERT_TRUE(
                 halvoria::testing::MakeSparseFile(path, halvoria::testing::kSparsePictureBytes));
         } else {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(crafted.bytes);
+            ASSERT_TRUE(WriteFile(path, crafted.bytes));
         }
         boxes.clear();
         chosenFiles = {path};
@@ -395,11 +394,7 @@ TEST_F(PlayerPicturesTest, AddingChecksTheFileOffTheWindowsThreadDecodingItOnce)
     const QString replaced = Elsewhere("replaced.png");
     ASSERT_TRUE(Photo(50, 50).save(replaced));
     const QString text = Elsewhere("text.png");
-    {
-        QFile file(text);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
+    ASSERT_TRUE(WriteFile(text, "not a picture"));
     ZorvatFrm& window = Open();
     const std::vector<std::string> before = Captions(window.Menu().MassPic);
     ASSERT_EQ(reader.Started(), 0);
