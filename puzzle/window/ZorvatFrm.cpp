@@ -471,9 +471,13 @@ void ZorvatFrm::MassSize_Click(int index) {
 
 void ZorvatFrm::PicName_Click(int index, const halvoria::LoadedPicture* decoded) {
     if (index < 0 || index >= static_cast<int>(menu_.PicName.size())) return;
-    // A choice replaces a file still being checked for adding.
+    // A choice replaces a file still being checked for adding; a game held for that check no
+    // longer waits for it.
     DropPictureCheck();
-    if (!game_.ConfirmDiscard(kChangePictureQuestion)) return;
+    if (!game_.ConfirmDiscard(kChangePictureQuestion)) {
+        StartHeldGame();
+        return;
+    }
     // A game asked for while the previous choice decoded is dealt on this one, after the old
     // game is discarded below.
     const bool startHeld = std::exchange(startWhenPictureReady_, false);
