@@ -304,9 +304,10 @@ QByteArray TopDownBmp(const QImage& image) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            row[x * 3] = static_cast<char>(qBlue(pixel));
-            row[x * 3 + 1] = static_cast<char>(qGreen(pixel));
-            row[x * 3 + 2] = static_cast<char>(qRed(pixel));
+            const qsizetype at = qsizetype{x} * 3;
+            row[at] = static_cast<char>(qBlue(pixel));
+            row[at + 1] = static_cast<char>(qGreen(pixel));
+            row[at + 2] = static_cast<char>(qRed(pixel));
         }
         bytes += row;
     }
