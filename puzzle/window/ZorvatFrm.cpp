@@ -512,7 +512,9 @@ void ZorvatFrm::PicAdd_Click() {
     }
     if (!menu_.PicAdd->isEnabled()) return;
 
-    // Only a file that the menu would list again at the next start is checked.
+    // Another file chosen replaces a check still running. Only a file that the menu would list
+    // again at the next start is checked.
+    DropPictureCheck();
     const QString fileName = source.fileName();
     if (fileName.startsWith(u'.') || !halvoria::IsPictureFileName(fileName)) {
         PictureChecked(fileName, halvoria::LoadedPicture(), QByteArray());

@@ -464,6 +464,27 @@ TEST_F(PlayerPicturesTest, AddingChecksTheFileOffTheWindowsThreadDecodingItOnce)
     }
     EXPECT_TRUE(boxes.empty());
 
+    // A file the menu would not list, chosen while a check runs, is refused at once and drops the
+    // check.
+    const QString gif = Elsewhere("picture.gif");
+    ASSERT_TRUE(Photo(20, 20).save(gif, "PNG"));
+    reader.Shut();
+    const int started = reader.Started();
+    chosenFiles = {replaced};
+    window.Menu().PicAdd->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Started() == started + 1; }, 60000));
+    chosenFiles = {gif};
+    window.Menu().PicAdd->trigger();
+    EXPECT_EQ(boxes, std::vector<Box>{NotAddedBox("picture.gif", kPictureNotAPictureReason)});
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    reader.Open();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(window.PictureName(), "b.bmp");
+    EXPECT_FALSE(PlayerFiles().contains("replaced.png"));
+    boxes.clear();
+
     // A file refused once its check ends gives its box, and the menu and folder gain nothing.
     const std::vector<std::string> menuNow = Captions(window.Menu().MassPic);
     const QStringList filesNow = PlayerFiles();
