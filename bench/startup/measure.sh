@@ -8,8 +8,10 @@
 #   GTK connect their accessibility bridges at start as they do there;
 # - a warm X server: each program runs once unmeasured first, so no program pays the server's
 #   one-off costs (a desktop's server never resets);
-# - interleaved rounds (bare, Zorvat, fifteen, Quendle, samegame, bare, ...), so drift of a shared
-#   machine falls on all programs alike; each ratio is the median of the per-round ratios;
+# - interleaved rounds (bare, Zorvat, fifteen, Quendle, samegame, then each game under C.UTF-8,
+#   de_DE.UTF-8 and ja_JP.UTF-8, bare, ...), so drift of a shared machine falls on all programs
+#   alike; each ratio is the median of the per-round ratios, and each language's cost the median
+#   of the per-round differences from C.UTF-8;
 # - memory 1 s after start: resident (RSS, shared library pages included) and private (RssAnon);
 # - press-to-screen: a real X button press (XTest) until the board's changed pixels are on the
 #   server (XDamage), PRESSES times a case, p50 and p99.
@@ -67,12 +69,12 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0 || a == "nan") print "n
 
 mib() { awk -v k="$1" 'BEGIN {if (k == "" || k == "nan") print "n/a"; else printf "%.1f", k / 1024}'; }
 
-# Starts a program and sets FIRST_PAINT_MS to the milliseconds from launch until its window is mapped
-# and no longer one flat colour, and FIRST_PAINT_PID to its pid.
+# Starts the program named p in title, command and locale (under that locale, if it names one)
+# and sets FIRST_PAINT_MS to the milliseconds from launch until its window is mapped and no longer
+# one flat colour, and FIRST_PAINT_PID to its pid.
 first_paint() {
-    local title=$1 line
-    shift
-    line=$("$tools/bench_first_paint" "$title" 20000 "$@")
+    local p=$1 line
+    line=$("$tools/bench_first_paint" "${title[$p]}" 20000 ${locale[$p]:+env "LC_ALL=${locale[$p]}"} "${command[$p]}")
     FIRST_PAINT_MS=${line%% *}
     FIRST_PAINT_PID=${line##* }
 }
@@ -91,7 +93,7 @@ sys.exit(0 if select.select([fd], [], [], 10)[0] else 1)' "$1" || kill -KILL "$1
 }
 
 programs=(bare Zorvat)
-declare -A title command
+declare -A title command locale
 title[bare]=BareWindow;  command[bare]="$tools/bench_bare_window"
 folder=$(make_program_folder "$build/bin/Zorvat" "$E2E_TMP/game")
 cp "$build/bin/Quendle" "$folder/"
@@ -107,9 +109,23 @@ else
     programs=(bare Zorvat Quendle)
 fi
 
+# Each game under three locales, each started through env alike: C.UTF-8, where it speaks the
+# Japanese it is written in with no catalogue of ours, and German and Japanese, whose catalogues
+# (ours and Qt's own) it loads at start.
+languages=(C.UTF-8 de_DE.UTF-8 ja_JP.UTF-8)
+for game in Zorvat Quendle; do
+    for language in "${languages[@]}"; do
+        p="$game@$language"
+        programs+=("$p")
+        title[$p]=${title[$game]}
+        command[$p]=${command[$game]}
+        locale[$p]=$language
+    done
+done
+
 # One run of each program, unmeasured, warms the server and the file cache.
 for p in "${programs[@]}"; do
-    first_paint "${title[$p]}" "${command[$p]}"
+    first_paint "$p"
     stop_program "$FIRST_PAINT_PID"
 done
 
@@ -117,7 +133,7 @@ declare -A startup rss anon
 for round in $(seq "$RUNS"); do
     for p in "${programs[@]}"; do
         rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
-        first_paint "${title[$p]}" "${command[$p]}"
+        first_paint "$p"
         pid=$FIRST_PAINT_PID
         sleep 1
         startup[$p,$round]=$FIRST_PAINT_MS
@@ -138,6 +154,16 @@ med_ratio() {
     local r
     for r in $(seq "$RUNS"); do
         ratio "${figures[$2,$r]:-nan}" "${figures[$3,$r]:-nan}"
+    done | grep -v nan | median
+}
+
+# The median over the rounds of the per-round difference of two programs' figures.
+med_diff() {
+    local -n figures=$1
+    local r
+    for r in $(seq "$RUNS"); do
+        awk -v a="${figures[$2,$r]:-nan}" -v b="${figures[$3,$r]:-nan}" \
+            'BEGIN {if (a == "nan" || b == "nan") print "nan"; else printf "%.2f\n", a - b}'
     done | grep -v nan | median
 }
 
@@ -177,7 +203,7 @@ run_press "Quendle removal of a pair" builtin quendle pair
 declare -A idle game_rss game_cpu
 for p in Zorvat Quendle; do
     rm -f "$XDG_CONFIG_HOME/Halvoria.ini"
-    first_paint "${title[$p]}" "${command[$p]}"
+    first_paint "$p"
     pid=$FIRST_PAINT_PID
     sleep 1
     before=$(status_kb "$pid" VmRSS)
@@ -225,6 +251,14 @@ echo
 echo "| figure | Zorvat | Quendle | bare Qt window | peers (fifteen / samegame) | ratio Zorvat / Quendle | goal | |"
 echo "|---|---|---|---|---|---|---|---|"
 echo "| start to first paint (ms) | $(med startup Zorvat) | $(med startup Quendle) | $(med startup bare) | $peer_ms | $zb / $qb × bare; $zp / $qp × peer | ≤ 1.1 × bare and ≤ 0.8 × peer | $startup_ok |"
+for game in Zorvat Quendle; do
+    c=$(med startup "$game@C.UTF-8")
+    de=$(med_diff startup "$game@de_DE.UTF-8" "$game@C.UTF-8")
+    ja=$(med_diff startup "$game@ja_JP.UTF-8" "$game@C.UTF-8")
+    cells="$c / +$de / +$ja | "
+    [ "$game" = Quendle ] && cells=" | $c / +$de / +$ja"
+    echo "| start to first paint, C.UTF-8 / de_DE.UTF-8 / ja_JP.UTF-8 (ms, the last two as added to C.UTF-8) | $cells | | | | ≤ +2 ms each | $(echo "$de 2 $ja 2" | verdict 0) |"
+done
 echo "| RssAnon 1 s after start (MiB) | $(mib "$(med anon Zorvat)") | $(mib "$(med anon Quendle)") | $(mib "$(med anon bare)") | $peer_anon | $za / $qa × peer | ≤ peer's | $anon_ok |"
 echo "| RSS 1 s after start (MiB) | $(mib "$(med rss Zorvat)") | $(mib "$(med rss Quendle)") | $(mib "$(med rss bare)") | $peer_rss | $zr / $qr × bare | ≤ 1.2 × bare | $rss_ok |"
 for name in "${press_cases[@]}"; do

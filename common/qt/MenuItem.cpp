@@ -2,6 +2,7 @@
 // is undone first, so choosing the item already in force leaves its mark.
 #include "common/qt/MenuItem.h"
 
+#include <QCoreApplication>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <utility>
@@ -57,26 +58,32 @@ std::tuple<QMenu*, QAction*, QAction*> AddOnOffMenu(QMenu* parent, const QString
                                                     std::function<void()> onHandler,
                                                     std::function<void()> offHandler) {
     QMenu* menu = parent->addMenu(caption);
-    QAction* on =
-        AddMenuItem(menu, QStringLiteral("鳴らす"), QKeySequence(), std::move(onHandler), true);
-    QAction* off = AddMenuItem(menu, QStringLiteral("鳴らさない"), QKeySequence(),
-                               std::move(offHandler), true);
+    //: The item of the sound and music submenus that turns it on.
+    QAction* on = AddMenuItem(menu, QCoreApplication::translate("Halvoria", "鳴らす"),
+                              QKeySequence(), std::move(onHandler), true);
+    //: The item of the sound and music submenus that turns it off.
+    QAction* off = AddMenuItem(menu, QCoreApplication::translate("Halvoria", "鳴らさない"),
+                               QKeySequence(), std::move(offHandler), true);
     return {menu, on, off};
 }
 
 std::tuple<QMenu*, QAction*, QAction*> AddMusicMenu(QMenu* parent, std::function<void()> onHandler,
                                                     std::function<void()> offHandler) {
-    return AddOnOffMenu(parent, QStringLiteral("ミュージック"), std::move(onHandler),
-                        std::move(offHandler));
+    //: The settings submenu that turns the tune on or off.
+    return AddOnOffMenu(parent, QCoreApplication::translate("Halvoria", "ミュージック"),
+                        std::move(onHandler), std::move(offHandler));
 }
 
 QAction* AddClearBestScoresItem(QMenu* menu, std::function<void()> handler) {
-    return AddMenuItem(menu, QStringLiteral("ハイスコアクリア"), QKeySequence(),
-                       std::move(handler));
+    //: The settings menu's item that clears the best scores.
+    return AddMenuItem(menu, QCoreApplication::translate("Halvoria", "ハイスコアクリア"),
+                       QKeySequence(), std::move(handler));
 }
 
 QAction* AddAboutItem(QMenu* menu, std::function<void()> handler) {
-    return AddMenuItem(menu, QStringLiteral("About"), QKeySequence(), std::move(handler));
+    //: The item that shows the game's name, version and copyright.
+    return AddMenuItem(menu, QCoreApplication::translate("Halvoria", "About"), QKeySequence(),
+                       std::move(handler));
 }
 
 QString EscapeMnemonic(const QString& fileName) {

@@ -1,6 +1,7 @@
-// MsgBox on QMessageBox with the games' Japanese button captions.
+// MsgBox on QMessageBox with the games' own button captions, in the chosen language.
 #include "common/qt/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -23,10 +24,17 @@ struct ButtonChoice {
 };
 
 std::vector<ButtonChoice> ButtonsFor(int code) {
-    const ButtonChoice ok{"OK", QMessageBox::AcceptRole, kMsgBoxOk};
-    const ButtonChoice cancel{"キャンセル", QMessageBox::RejectRole, kMsgBoxCancel};
-    const ButtonChoice yes{"はい(&Y)", QMessageBox::YesRole, kMsgBoxYes};
-    const ButtonChoice no{"いいえ(&N)", QMessageBox::NoRole, kMsgBoxNo};
+    //: A message box's button.
+    const ButtonChoice ok{QT_TRANSLATE_NOOP("Halvoria", "OK"), QMessageBox::AcceptRole, kMsgBoxOk};
+    //: A message box's button.
+    const ButtonChoice cancel{QT_TRANSLATE_NOOP("Halvoria", "キャンセル"), QMessageBox::RejectRole,
+                              kMsgBoxCancel};
+    //: A message box's button answering a question; & marks the Alt letter.
+    const ButtonChoice yes{QT_TRANSLATE_NOOP("Halvoria", "はい(&Y)"), QMessageBox::YesRole,
+                           kMsgBoxYes};
+    //: A message box's button answering a question; & marks the Alt letter.
+    const ButtonChoice no{QT_TRANSLATE_NOOP("Halvoria", "いいえ(&N)"), QMessageBox::NoRole,
+                          kMsgBoxNo};
     switch (code & 0xF) {
         case 1:
             return {ok, cancel};
@@ -76,8 +84,9 @@ int MsgBox(QWidget* parent, const std::string& text, int code, const std::string
     std::vector<std::pair<QPushButton*, int>> buttons;
     buttons.reserve(choices.size());
     for (const ButtonChoice& choice : choices) {
-        buttons.emplace_back(box.addButton(QString::fromUtf8(choice.caption), choice.role),
-                             choice.answer);
+        buttons.emplace_back(
+            box.addButton(QCoreApplication::translate("Halvoria", choice.caption), choice.role),
+            choice.answer);
     }
     const std::size_t preselected = std::min<std::size_t>((code >> 8) & 0x3, buttons.size() - 1);
     box.setDefaultButton(buttons[preselected].first);

@@ -1,4 +1,5 @@
-// Start-up shared by both programs: --help and --version, the desktop identity, no display.
+// Start-up shared by both programs: --help and --version, the desktop identity, the language,
+// no display.
 #include "common/qt/ProgramStart.h"
 
 #include <QCommandLineOption>
@@ -8,7 +9,11 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
+
+#include "common/qt/Language.h"
 
 #ifndef HALVORIA_VERSION
 #error "HALVORIA_VERSION must be defined by the build"
@@ -69,6 +74,28 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv, const char
     return application;
 }
 
+// The program's catalogue names its texts by the program's name in lower case: "zorvat_de.qm".
+QString CatalogueName(const ProgramIdentity& identity) {
+    return QString::fromUtf8(identity.name).toLower();
+}
+
+// The command line the games take: --help and --version. Built after the language is installed,
+// its help text is in that language; the program's description is in the catalogue's context
+// named after the program ("Zorvat").
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+
+    explicit CommandLine(const ProgramIdentity& identity)
+        : help(parser.addHelpOption()), version(parser.addVersionOption()) {
+        // "-reverse" and Qt's other single-dash options stay whole words, never "-r -e -v ...".
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QCoreApplication::translate(identity.name, identity.description));
+    }
+};
+
 }  // namespace
 
 ProgramStart StartProgram(int& argc, char** argv, const ProgramIdentity& identity) {
@@ -78,25 +105,30 @@ ProgramStart StartProgram(int& argc, char** argv, const ProgramIdentity& identit
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    // "-reverse" and Qt's other single-dash options stay whole words, never "-r -e -v ...".
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(identity.description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    CommandLine asked(identity);
     // Unknown options and other arguments are no error: the games take none and ignore them.
-    parser.parse(arguments);
-    if (parser.isSet(help)) {
-        // The help text names the program as it was called, which it learns from an application.
+    asked.parser.parse(arguments);
+    if (asked.parser.isSet(asked.help)) {
+        // The help text names the program as it was called, which it learns from an application,
+        // and speaks the language that application installs. Japanese leaves it as it always
+        // was, in English: the description has no Japanese text to go back to, and Qt's own
+        // Japanese beside it would make a help text of two languages.
         const QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        const QString language = DesktopLanguage();
+        if (language != QLatin1String(kSourceLanguage)) {
+            InstallLanguage(language, CatalogueName(identity));
+        }
+        const CommandLine translated(identity);
+        std::fputs(qPrintable(translated.parser.helpText()), stdout);
         return {nullptr, 0};
     }
-    if (parser.isSet(version)) {
+    if (asked.parser.isSet(asked.version)) {
         std::printf("%s %s\n", identity.name, HALVORIA_VERSION);
         return {nullptr, 0};
     }
-    return {OpenApplication(argc, argv, identity.name), 0};
+    std::unique_ptr<QApplication> application = OpenApplication(argc, argv, identity.name);
+    InstallLanguage(DesktopLanguage(), CatalogueName(identity));
+    return {std::move(application), 0};
 }
 
 }  // namespace halvoria

@@ -11,7 +11,7 @@ namespace halvoria {
 struct ProgramIdentity {
     const char* name;             // the program's name and its X11 window class, "Zorvat"
     const char* desktopFileName;  // its desktop entry without ".desktop", the Wayland app id
-    const char* description;      // one line for --help
+    const char* description;      // one line for --help, marked for the program's catalogue
 };
 
 // Either the application to run, or the status to end with at once.
@@ -21,7 +21,8 @@ struct ProgramStart {
 };
 
 // Answers -h/--help and -v/--version on standard output without opening a display (status 0)
-// and ignores any other argument. Otherwise opens the application with the program's identity;
+// and ignores any other argument. Otherwise opens the application with the program's identity
+// and installs the desktop's language (halvoria::DesktopLanguage);
 // when no display can be opened, says so in one line on standard error (status 1). `argc` must
 // outlive the application.
 ProgramStart StartProgram(int& argc, char** argv, const ProgramIdentity& identity);

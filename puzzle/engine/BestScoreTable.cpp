@@ -1,6 +1,7 @@
 // The best-score table of the sliding puzzle.
 #include "puzzle/engine/BestScoreTable.h"
 
+#include "common/core/GameTexts.h"
 #include "common/core/MsgBoxCodes.h"
 
 namespace zorvat {
@@ -22,12 +23,15 @@ bool BestScoreTable::RecordBestScore(std::int32_t panelSize, std::int32_t score)
 }
 
 std::string BestScoreTable::TableText() const {
-    std::string text = "ハイスコア：" + std::string(18, ' ') + "\r\n";
+    //: The heading of the best-score table.
+    std::string text =
+        halvoria::Translate("Zorvat", "ハイスコア：") + std::string(18, ' ') + "\r\n";
     for (int i = 0; i < kBestScoreSlots; ++i) {
         text += "\r\n";
-        text += kGridSizeCaptions[i].table;
-        text += std::to_string(hiScores[i + 1]);
-        text += "Points";
+        text += halvoria::Translate("Zorvat", kGridSizeCaptions[i].table);
+        //: One grid size's best score in the best-score table, after the size's label.
+        text += halvoria::Fill(halvoria::Translate("Zorvat", "%1Points"),
+                               {std::to_string(hiScores[i + 1])});
     }
     return text;
 }
@@ -37,8 +41,8 @@ void BestScoreTable::ShowHiscore_Click(const AskFn& msgBox) const {
 }
 
 bool BestScoreTable::HiscoreClear_Click(const AskFn& msgBox) {
-    if (msgBox(kClearBestScoresQuestion, halvoria::kMsgBoxQuestionYesNo, kWindowTitle) !=
-        halvoria::kMsgBoxYes)
+    if (msgBox(halvoria::Translate("Halvoria", kClearBestScoresQuestion),
+               halvoria::kMsgBoxQuestionYesNo, kWindowTitle) != halvoria::kMsgBoxYes)
         return false;
     for (int slot = 1; slot <= kBestScoreSlots; ++slot) hiScores[slot] = 0;
     return true;

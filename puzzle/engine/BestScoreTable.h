@@ -23,18 +23,18 @@ struct GridSizeCaption {
     const char* menu;
     const char* table;
 };
+//: The grid-size menu's items and the labels of the best-score table's lines.
 inline constexpr GridSizeCaption kGridSizeCaptions[kBestScoreSlots] = {
-    {"４×４", "  ４×４："},
-    {"５×５", "  ５×５："},
-    {"８×８", "  ８×８："},
-    {"１０×１０", "  10×10："},
+    {QT_TRANSLATE_NOOP("Zorvat", "４×４"), QT_TRANSLATE_NOOP("Zorvat", "  ４×４：")},
+    {QT_TRANSLATE_NOOP("Zorvat", "５×５"), QT_TRANSLATE_NOOP("Zorvat", "  ５×５：")},
+    {QT_TRANSLATE_NOOP("Zorvat", "８×８"), QT_TRANSLATE_NOOP("Zorvat", "  ８×８：")},
+    {QT_TRANSLATE_NOOP("Zorvat", "１０×１０"), QT_TRANSLATE_NOOP("Zorvat", "  10×10：")},
 };
 
 // Settings key of a slot: "HiScore1" .. "HiScore4".
 std::string BestScoreKey(int slot);
 
-inline constexpr const char* kClearBestScoresQuestion =
-    "ハイスコアをクリアします。よろしいですか？";
+inline constexpr const char* kClearBestScoresQuestion = halvoria::kClearBestScoresQuestion;
 
 // Same shape as the window's message box: (text, code, title) -> button pressed.
 using AskFn = std::function<int(const std::string& text, int code, const std::string& title)>;

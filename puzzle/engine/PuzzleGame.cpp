@@ -24,9 +24,17 @@ std::string ScoreCaption(std::int32_t score, std::int32_t percent) {
 }
 
 std::string CompletionMessage(std::int32_t score, bool newBest, bool assisted) {
-    std::string text = "Congratulations! ゲームクリア\r\n\r\nスコア：" + std::to_string(score) +
-                       (newBest ? "（ハイスコア）" : "");
-    if (assisted) text += std::string("\r\n") + kAssistedGameNote;
+    //: The first line of the box shown when the picture is complete.
+    std::string text = halvoria::Translate("Zorvat", "Congratulations! ゲームクリア") + "\r\n\r\n";
+    const std::string points = std::to_string(score);
+    if (newBest) {
+        //: The score of a completed game (%1) that became the best of its grid size.
+        text += halvoria::Fill(halvoria::Translate("Zorvat", "スコア：%1（ハイスコア）"), {points});
+    } else {
+        //: The score of a completed game (%1).
+        text += halvoria::Fill(halvoria::Translate("Zorvat", "スコア：%1"), {points});
+    }
+    if (assisted) text += "\r\n" + halvoria::Translate("Halvoria", kAssistedGameNote);
     return text;
 }
 
@@ -37,7 +45,11 @@ std::string SpokenScore(const std::string& caption) {
     // The percentage follows the last minus; one before it is the score's own sign.
     const std::size_t split = value.rfind('-');
     if (split == std::string::npos || split == 0) return value;
-    return value.substr(0, split) + "、完成度 " + value.substr(split + 1);
+    //: The score label read out by a screen reader: %1 is the score, %2 the share of panels in
+    //: their places (such as "25%").
+    return halvoria::Fill(
+        halvoria::Translate("Zorvat", "%1、完成度 %2"),
+        {std::string_view(value).substr(0, split), std::string_view(value).substr(split + 1)});
 }
 
 PuzzleGame::PuzzleGame(PuzzleWindowOps& ops) : ops_(ops) {}
@@ -271,8 +283,8 @@ void PuzzleGame::Game_Reset_Click() {
 
 bool PuzzleGame::ConfirmDiscard(const char* question) {
     if (!playing) return true;
-    return ops_.MsgBox(question, halvoria::kMsgBoxQuestionYesNo, kWindowTitle) ==
-           halvoria::kMsgBoxYes;
+    return ops_.MsgBox(halvoria::Translate("Zorvat", question), halvoria::kMsgBoxQuestionYesNo,
+                       kWindowTitle) == halvoria::kMsgBoxYes;
 }
 
 void PuzzleGame::DiscardGame() {

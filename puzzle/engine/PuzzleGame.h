@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/core/GameTexts.h"
 #include "puzzle/engine/PuzzleWindowOps.h"
 
 namespace zorvat {
@@ -25,15 +26,17 @@ inline constexpr std::int32_t kMaxShuffleSlides = 1000000;
 // The window's title, which is also the title of its message boxes and its section in the store.
 inline constexpr const char* kWindowTitle = "Mirelda";
 // The question asked before a game in progress is discarded (giving up, changing the grid size).
-inline constexpr const char* kDiscardGameQuestion =
-    "マス数を変更すると現在プレー中のゲームが破棄されます。よろしいですか？";
+//: Asked before the game in progress is thrown away, when the player gives up (F3) or picks
+//: another grid size. Its plain meaning is "Give up this game?".
+inline constexpr const char* kDiscardGameQuestion = QT_TRANSLATE_NOOP(
+    "Zorvat", "マス数を変更すると現在プレー中のゲームが破棄されます。よろしいですか？");
 
 // A number as a space (or "-") followed by its digits: 12 -> " 12", -3 -> "-3".
 std::string SignedForm(std::int32_t value);
 // The score label's text: " 948-100% " for 948 points with 100 percent in place.
 std::string ScoreCaption(std::int32_t score, std::int32_t percent);
 // The line added to the congratulation of a game in which a hint was used.
-inline constexpr const char* kAssistedGameNote = "ヒントを使ったゲームの得点は記録されません。";
+inline constexpr const char* kAssistedGameNote = halvoria::kAssistedGameNote;
 // The congratulation text, with the high-score mark when the score became the best of its size;
 // an assisted game's adds the note that its score is not recorded.
 std::string CompletionMessage(std::int32_t score, bool newBest, bool assisted = false);

@@ -3,6 +3,7 @@
 #include "puzzle/window/ZorvatFrm.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -100,9 +101,14 @@ QString ChoosePictureFile(QWidget* parent) {
     QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
     // Both letter cases, as the dialog's filter is case-sensitive here and cameras write .JPG.
-    const QString filter = QStringLiteral(
-        "画像 (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG *.Jpg *.Jpeg *.Png *.Bmp)");
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("画像を追加"), start, filter);
+    //: The add-picture dialog's file filter; %1 is the list of file patterns.
+    const QString filter =
+        QCoreApplication::translate("Zorvat", "画像 (%1)")
+            .arg(QStringLiteral(
+                "*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG *.Jpg *.Jpeg *.Png *.Bmp"));
+    //: The add-picture dialog's title.
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Zorvat", "画像を追加"),
+                                        start, filter);
 }
 
 }  // namespace
@@ -223,11 +229,16 @@ void ZorvatFrm::BuildControls() {
         label->SetCaption("0 ");
         *labels[i] = label;
     }
-    timesLbl_->SetCounterName(QStringLiteral("手数"));
-    timeLbl_->SetCounterName(QStringLiteral("経過秒数"));
-    scoreLbl_->SetCounterName(QStringLiteral("スコア"), [](const QString& caption) {
-        return QString::fromStdString(SpokenScore(caption.toStdString()));
-    });
+    // The counters' names, read out by screen readers with their values.
+    //: The counter of slides made.
+    timesLbl_->SetCounterName(QCoreApplication::translate("Zorvat", "手数"));
+    //: The counter of seconds since the game started.
+    timeLbl_->SetCounterName(QCoreApplication::translate("Zorvat", "経過秒数"));
+    //: The counter of the score.
+    scoreLbl_->SetCounterName(QCoreApplication::translate("Zorvat", "スコア"),
+                              [](const QString& caption) {
+                                  return QString::fromStdString(SpokenScore(caption.toStdString()));
+                              });
 
     // The two picture holders are never shown.
     picDefault_ = new halvoria::PictureBox(this);
@@ -241,47 +252,63 @@ void ZorvatFrm::BuildMenus() {
     QMenuBar* bar = menuBar();
     using halvoria::AddMenuItem;
 
-    menu_.Game = bar->addMenu(QStringLiteral("ゲーム(&G)"));
-    menu_.Game_Start = AddMenuItem(menu_.Game, QStringLiteral("開始"), QKeySequence(Qt::Key_F2),
-                                   [this] { Game_Start_Click(); });
-    menu_.Game_Reset = AddMenuItem(menu_.Game, QStringLiteral("リセット"), QKeySequence(Qt::Key_F3),
-                                   [this] { Game_Reset_Click(); });
+    // Captions defined with the window's other texts, translated where they are shown.
+    const auto translated = [](const char* source) {
+        return QCoreApplication::translate("Zorvat", source);
+    };
+
+    //: The game menu's title in the menu bar; & marks the Alt letter.
+    menu_.Game = bar->addMenu(QCoreApplication::translate("Zorvat", "ゲーム(&G)"));
+    //: The game menu's item that starts a new game (F2).
+    menu_.Game_Start = AddMenuItem(menu_.Game, QCoreApplication::translate("Zorvat", "開始"),
+                                   QKeySequence(Qt::Key_F2), [this] { Game_Start_Click(); });
+    //: The game menu's item that gives up the game in progress (F3).
+    menu_.Game_Reset = AddMenuItem(menu_.Game, QCoreApplication::translate("Zorvat", "リセット"),
+                                   QKeySequence(Qt::Key_F3), [this] { Game_Reset_Click(); });
     menu_.Game->addSeparator();  // Srash3
-    menu_.ShowHiscore = AddMenuItem(menu_.Game, QStringLiteral("ハイスコア"), QKeySequence(),
-                                    [this] { ShowHiscore_Click(); });
+    //: The game menu's item that shows the best scores.
+    menu_.ShowHiscore = AddMenuItem(menu_.Game, QCoreApplication::translate("Zorvat", "ハイスコア"),
+                                    QKeySequence(), [this] { ShowHiscore_Click(); });
     // After the game's own items, so none of them moves; usable only while a game runs.
-    menu_.Hint = AddMenuItem(menu_.Game, QString::fromUtf8(kHintCaption), QKeySequence(Qt::Key_H),
+    menu_.Hint = AddMenuItem(menu_.Game, translated(kHintCaption), QKeySequence(Qt::Key_H),
                              [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);
     menu_.Game->addSeparator();  // Srash01
-    menu_.Game_Exit = AddMenuItem(menu_.Game, QStringLiteral("終了(&E)"), QKeySequence(Qt::Key_F4),
-                                  [this] { Game_Exit_Click(); });
+    //: The game menu's item that closes the window (F4); & marks the Alt letter.
+    menu_.Game_Exit = AddMenuItem(menu_.Game, QCoreApplication::translate("Zorvat", "終了(&E)"),
+                                  QKeySequence(Qt::Key_F4), [this] { Game_Exit_Click(); });
 
-    menu_.Setting = bar->addMenu(QStringLiteral("設定(&S)"));
-    menu_.Mass = menu_.Setting->addMenu(QStringLiteral("マス数"));
+    //: The settings menu's title in the menu bar; & marks the Alt letter.
+    menu_.Setting = bar->addMenu(QCoreApplication::translate("Zorvat", "設定(&S)"));
+    //: The settings submenu of grid sizes (4×4 to 10×10).
+    menu_.Mass = menu_.Setting->addMenu(QCoreApplication::translate("Zorvat", "マス数"));
     for (int i = 0; i < static_cast<int>(menu_.MassSize.size()); ++i) {
         menu_.MassSize[i] = AddMenuItem(
-            menu_.Mass, QString::fromUtf8(kGridSizeCaptions[i].menu), QKeySequence(),
+            menu_.Mass, translated(kGridSizeCaptions[i].menu), QKeySequence(),
             [this, i] { MassSize_Click(i); }, true);
     }
-    menu_.MassPic = menu_.Setting->addMenu(QStringLiteral("マス画像"));
+    //: The settings submenu of pictures the puzzle is made of.
+    menu_.MassPic = menu_.Setting->addMenu(QCoreApplication::translate("Zorvat", "マス画像"));
+    //: The picture submenu's item for the built-in picture.
     menu_.PicName.push_back(AddMenuItem(
-        menu_.MassPic, QStringLiteral("デフォルト"), QKeySequence(), [this] { PicName_Click(0); },
-        true));
+        menu_.MassPic, QCoreApplication::translate("Zorvat", "デフォルト"), QKeySequence(),
+        [this] { PicName_Click(0); }, true));
     // Picture items go above this separator as they are found or added.
     menu_.PicAddSeparator = menu_.MassPic->addSeparator();
-    menu_.PicAdd = AddMenuItem(menu_.MassPic, QString::fromUtf8(kAddPictureCaption), QKeySequence(),
+    menu_.PicAdd = AddMenuItem(menu_.MassPic, translated(kAddPictureCaption), QKeySequence(),
                                [this] { PicAdd_Click(); });
+    //: The settings submenu that turns the sliding sound on or off.
     std::tie(menu_.SoundMenu, menu_.SoundOn, menu_.SoundOff) = halvoria::AddOnOffMenu(
-        menu_.Setting, QStringLiteral("サウンド"), [this] { SoundOn_Click(); },
-        [this] { SoundOff_Click(); });
+        menu_.Setting, QCoreApplication::translate("Zorvat", "サウンド"),
+        [this] { SoundOn_Click(); }, [this] { SoundOff_Click(); });
     std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
         menu_.Setting, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
     menu_.Setting->addSeparator();  // Srash2
     menu_.HiscoreClear =
         halvoria::AddClearBestScoresItem(menu_.Setting, [this] { HiscoreClear_Click(); });
 
-    menu_.Version = bar->addMenu(QStringLiteral("バージョン(&V)"));
+    //: The menu bar's last title, holding About; & marks the Alt letter.
+    menu_.Version = bar->addMenu(QCoreApplication::translate("Zorvat", "バージョン(&V)"));
     menu_.About = halvoria::AddAboutItem(menu_.Version, [this] { About_Click(); });
 }
 
@@ -556,8 +583,8 @@ void ZorvatFrm::PictureChecked(const QString& fileName, const halvoria::LoadedPi
             break;
     }
     if (name.isEmpty()) {
-        const QString text =
-            QString::fromUtf8(kPictureNotAddedText).arg(fileName, QString::fromUtf8(refusal));
+        const QString text = QCoreApplication::translate("Zorvat", kPictureNotAddedText)
+                                 .arg(fileName, QCoreApplication::translate("Zorvat", refusal));
         MsgBox(text.toStdString(), halvoria::kMsgBoxInformationOk, kWindowTitle);
     } else {
         PicName_Click(AddPictureItem(name, playerPictureFolder_), &loaded);
@@ -625,7 +652,10 @@ void ZorvatFrm::MusicOff_Click() {
                              [this](bool on, bool off) { SetMusicMarks(on, off); });
 }
 
-void ZorvatFrm::About_Click() { MsgBox(kAboutText, halvoria::kMsgBoxInformationOk, "About"); }
+void ZorvatFrm::About_Click() {
+    MsgBox(QCoreApplication::translate("Zorvat", kAboutText).toStdString(),
+           halvoria::kMsgBoxInformationOk, "About");
+}
 
 void ZorvatFrm::Pic_MouseDown(int button, int shift, float x, float y) {
     // While a hint is searched for, its slide is the next one.
@@ -657,7 +687,7 @@ void ZorvatFrm::StartHintSearch(const SlidingBoard& board) {
         RunHintJob(*job);
     }
     pic_->setCursor(Qt::WaitCursor);
-    ShowHintText(QString::fromUtf8(kHintSearchingText));
+    ShowHintText(QCoreApplication::translate("Zorvat", kHintSearchingText));
     TellBoardChanged();
     hintPoll_.start();
 }
@@ -694,7 +724,7 @@ void ZorvatFrm::MakeHintSlide(Cell panel) {
     // Said before the slide, so the board's description changes once; a slide that completes the
     // picture ends the game, which takes the text away again.
     const char* text = hintPlan_.ProvenShortest() ? kSlidesLeftText : kAboutSlidesLeftText;
-    ShowHintText(QString::fromUtf8(text).arg(hintPlan_.SlidesLeft()));
+    ShowHintText(QCoreApplication::translate("Zorvat", text).arg(hintPlan_.SlidesLeft()));
     game_.HintPress(panel);
     AfterGameCommand();
 }

@@ -57,22 +57,41 @@ struct ZorvatEnvironment : halvoria::HostEnvironment {
     halvoria::PictureRequests::Reader readPicture;
 };
 
-// Texts of the window's own boxes.
-inline constexpr const char* kChangePictureQuestion =
-    "マス画像を変更すると現在プレー中のゲームが破棄されます。よろしいですか？";
-inline constexpr const char* kAddPictureCaption = "画像を追加...";
+// Texts of the window's own boxes, in the catalogues' "Zorvat" context.
+//: Asked before a game in progress is thrown away for another picture. Its plain meaning is
+//: "Give up this game?".
+inline constexpr const char* kChangePictureQuestion = QT_TRANSLATE_NOOP(
+    "Zorvat", "マス画像を変更すると現在プレー中のゲームが破棄されます。よろしいですか？");
+//: The picture submenu's item that opens the file dialog.
+inline constexpr const char* kAddPictureCaption = QT_TRANSLATE_NOOP("Zorvat", "画像を追加...");
 // The box when a chosen file is not added: %1 is the file's name, %2 one of the reasons below.
-inline constexpr const char* kPictureNotAddedText = "%1 は追加できませんでした。\r\n%2";
-inline constexpr const char* kPictureTooLargeReason = "画像が大きすぎます。";
-inline constexpr const char* kPictureNotAPictureReason = "BMP、JPEG、PNG の画像ではありません。";
-inline constexpr const char* kPictureDamagedReason = "画像が壊れています。";
-inline constexpr const char* kPictureNotSavedReason = "画像フォルダーに保存できませんでした。";
-inline constexpr const char* kAboutText = "Mirelda    Phase 1.1\r\n\r\nCopyright (C) 2026 Halvoria";
+//: A chosen picture file was not added: %1 is the file's name, %2 one of the reasons that follow.
+inline constexpr const char* kPictureNotAddedText =
+    QT_TRANSLATE_NOOP("Zorvat", "%1 は追加できませんでした。\r\n%2");
+//: Why a picture was not added.
+inline constexpr const char* kPictureTooLargeReason =
+    QT_TRANSLATE_NOOP("Zorvat", "画像が大きすぎます。");
+//: Why a picture was not added.
+inline constexpr const char* kPictureNotAPictureReason =
+    QT_TRANSLATE_NOOP("Zorvat", "BMP、JPEG、PNG の画像ではありません。");
+//: Why a picture was not added.
+inline constexpr const char* kPictureDamagedReason =
+    QT_TRANSLATE_NOOP("Zorvat", "画像が壊れています。");
+//: Why a picture was not added.
+inline constexpr const char* kPictureNotSavedReason =
+    QT_TRANSLATE_NOOP("Zorvat", "画像フォルダーに保存できませんでした。");
+//: The About box. Mirelda is the window's name and Phase 1.1 its version: keep both.
+inline constexpr const char* kAboutText =
+    QT_TRANSLATE_NOOP("Zorvat", "Mirelda    Phase 1.1\r\n\r\nCopyright (C) 2026 Halvoria");
 // The hint: its menu item, and what the board's tooltip and description say after each one.
-inline constexpr const char* kHintCaption = "ヒント(&H)";
-inline constexpr const char* kSlidesLeftText = "あと %1 手";         // on a proven shortest way
-inline constexpr const char* kAboutSlidesLeftText = "あと約 %1 手";  // on a way not proven shortest
-inline constexpr const char* kHintSearchingText = "探索中…";
+//: The game menu's item that makes the next slide of a shortest way (H); & marks the Alt letter.
+inline constexpr const char* kHintCaption = QT_TRANSLATE_NOOP("Zorvat", "ヒント(&H)");
+//: The hint's tooltip: %1 slides are left on a way proven shortest.
+inline constexpr const char* kSlidesLeftText = QT_TRANSLATE_NOOP("Zorvat", "あと %1 手");
+//: The hint's tooltip: about %1 slides are left, on a way not proven shortest.
+inline constexpr const char* kAboutSlidesLeftText = QT_TRANSLATE_NOOP("Zorvat", "あと約 %1 手");
+//: The hint's tooltip while the next slide is searched for.
+inline constexpr const char* kHintSearchingText = QT_TRANSLATE_NOOP("Zorvat", "探索中…");
 
 struct HintJob;
 

@@ -5,6 +5,9 @@
 int main(int argc, char** argv) {
     return halvoria::RunGame<zorvat::ZorvatFrm>(
         argc, argv,
+        //: The program's description in its --help text.
         {"Zorvat", "org.halvoria.Zorvat",
-         "The sliding picture puzzle: slide the panels back until the picture is whole."});
+         QT_TRANSLATE_NOOP(
+             "Zorvat",
+             "The sliding picture puzzle: slide the panels back until the picture is whole.")});
 }

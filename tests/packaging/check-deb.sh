@@ -13,6 +13,7 @@ lib=./usr/lib/games/halvoria
 paths=("$lib/Zorvat" "$lib/Quendle" "$lib/music.mid" "$lib/music2.mid" "$lib/poka!.wav"
     "$lib/halvoria-media.so" ./usr/games/zorvat ./usr/games/quendle
     ./usr/share/man/man6/zorvat.6.gz ./usr/share/man/man6/quendle.6.gz
+    ./usr/share/man/ja/man6/zorvat.6.gz ./usr/share/man/ja/man6/quendle.6.gz
     ./usr/share/doc/halvoria-games/copyright ./usr/share/doc/halvoria-games/changelog.Debian.gz)
 for game in Zorvat Quendle; do
     paths+=("./usr/share/applications/org.halvoria.$game.desktop"
@@ -33,10 +34,13 @@ if grep -vE '^\./$|^\./usr/(lib/games/halvoria|games|share/(applications|metainf
     missing=1
 fi
 depends=$(dpkg-deb --field "$deb" Depends)
-for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins sf2-soundfont-gm fonts-ipafont-gothic; do
+for dep in libc6 libqt6widgets6 libsdl2-mixer-2.0-0 qt6-qpa-plugins qt6-translations-l10n sf2-soundfont-gm fonts-ipafont-gothic; do
     grep -q "$dep" <<<"$depends" || { echo "Depends lacks $dep: $depends"; missing=1; }
 done
-grep -qx qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || { echo "qt6-wayland not recommended"; missing=1; }
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for rec in qt6-wayland; do
+    grep -qw -- "$rec" <<<"$recommends" || { echo "$rec not recommended: $recommends"; missing=1; }
+done
 [ "$missing" = 0 ] || exit 1
 
 dpkg-deb --extract "$deb" "$out/root"

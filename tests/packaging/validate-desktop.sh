@@ -37,5 +37,24 @@ for game in Zorvat Quendle; do
     # The window's X11 class is the program's name (the Wayland app id is the entry's own name).
     grep -qx "StartupWMClass=$game" "$entry" || { echo "$entry: wrong StartupWMClass"; exit 1; }
     grep -q '^Name\[ja\]=' "$entry" || { echo "$entry: no Japanese name"; exit 1; }
+    # Every shipped language: the entry's generic name, comment and keywords; the metainfo's
+    # summary, each paragraph of the description, and a line in <languages>.
+    metainfo=$sources/org.halvoria.$game.metainfo.xml
+    description=$(sed -n '/<description>/,/<\/description>/p;/<\/description>/q' "$metainfo")
+    paragraphs=$(grep -c '<p>' <<<"$description")
+    for lang in ja de fr es it pt_BR; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$lang\]=." "$entry" || { echo "$entry: no ${key}[$lang]"; exit 1; }
+        done
+        grep -q "^Keywords\[$lang\]=.*;$" "$entry" || { echo "$entry: Keywords[$lang] must end with ;"; exit 1; }
+        grep -qF "<summary xml:lang=\"$lang\">" "$metainfo" || { echo "metainfo of $game: no $lang summary"; exit 1; }
+        translated=$(grep -c "<p xml:lang=\"$lang\">" <<<"$description" || true)
+        [ "$translated" = "$paragraphs" ] ||
+            { echo "metainfo of $game: $translated of $paragraphs paragraphs in $lang"; exit 1; }
+    done
+    for lang in ja en de fr es it pt_BR; do
+        grep -qE "<lang percentage=\"[0-9]+\">$lang</lang>" "$metainfo" ||
+            { echo "metainfo of $game: <languages> lacks $lang"; exit 1; }
+    done
 done
 echo "desktop entries and metainfo valid"

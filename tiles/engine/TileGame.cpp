@@ -189,15 +189,18 @@ void TileGame::ScoreRemoval() {
     ShowScore();
     std::string extra;
     if (assisted_) {
-        extra = std::string("\r\n") + kAssistedGameNote;
+        extra = "\r\n" + halvoria::Translate("Halvoria", kAssistedGameNote);
     } else if (score > hiScore) {
-        extra = "\r\n\r\nハイスコア！：" + std::to_string(score);
+        //: Added under the completion message when the score (%1) is a new best.
+        extra = "\r\n\r\n" + halvoria::Fill(halvoria::Translate("Quendle", "ハイスコア！：%1"),
+                                            {std::to_string(score)});
         hiScore = score;
         ops_.StoreBestScore();
     }
     ShowHiScore();
-    ops_.MsgBox("Congratuations! ゲームクリア" + extra, halvoria::kMsgBoxInformationOk,
-                kWindowTitle);
+    //: The first line of the box shown when the board is cleared; spelled right in translations.
+    ops_.MsgBox(halvoria::Translate("Quendle", "Congratuations! ゲームクリア") + extra,
+                halvoria::kMsgBoxInformationOk, kWindowTitle);
     playing = false;
     if (musicOn) ops_.CloseMusic();
 }
@@ -213,8 +216,9 @@ void TileGame::ReturnGame_Click() {
 
 void TileGame::GameReset_Click() {
     if (!playing || givingUp_) return;
-    std::string question = "ギブアップします。よろしいですか？";
-    if (assisted_) question += std::string("\r\n") + kAssistedGameNote;
+    //: Asked when the player gives up the game in progress (F3).
+    std::string question = halvoria::Translate("Quendle", "ギブアップします。よろしいですか？");
+    if (assisted_) question += "\r\n" + halvoria::Translate("Halvoria", kAssistedGameNote);
     if (ops_.MsgBox(question, halvoria::kMsgBoxQuestionYesNo, kWindowTitle) != halvoria::kMsgBoxYes)
         return;
     const bool assisted = assisted_;
@@ -241,7 +245,9 @@ void TileGame::GameReset_Click() {
     if (!assisted && hiScore < finalScore) {
         hiScore = finalScore;
         ops_.StoreBestScore();
-        ops_.MsgBox("ハイスコア！：" + std::to_string(finalScore) + "Points",
+        //: The box after giving up when the final score (%1) is a new best.
+        ops_.MsgBox(halvoria::Fill(halvoria::Translate("Quendle", "ハイスコア！：%1Points"),
+                                   {std::to_string(finalScore)}),
                     halvoria::kMsgBoxInformationOk, kWindowTitle);
         ShowHiScore();
     }
@@ -253,8 +259,8 @@ void TileGame::GameReset_Click() {
 }
 
 void TileGame::HScoreClear_Click() {
-    if (ops_.MsgBox("ハイスコアをクリアします。よろしいですか？", halvoria::kMsgBoxQuestionYesNo,
-                    kWindowTitle) != halvoria::kMsgBoxYes)
+    if (ops_.MsgBox(halvoria::Translate("Halvoria", halvoria::kClearBestScoresQuestion),
+                    halvoria::kMsgBoxQuestionYesNo, kWindowTitle) != halvoria::kMsgBoxYes)
         return;
     hiScore = 0;
     ops_.StoreBestScore();

@@ -7,58 +7,85 @@ namespace quendle {
 
 namespace {
 
-std::string Place(int x, int y) {
-    return std::to_string(x + 1) + " 列 " + std::to_string(y + 1) + " 行";
-}
+using halvoria::Fill;
+using halvoria::Translate;
 
-std::string GroupPart(const TileGame& game, int x, int y) {
-    if (game.board[x][y] == TileGame::kEmpty) return "";
-    const GroupPreview preview = game.PreviewGroup(x, y);
-    if (preview.size == 0) return "、消せません";
-    return "、" + PreviewCaption(preview);
+std::string Place(int x, int y) {
+    return Fill(Translate("Halvoria", halvoria::kCellPlaceText),
+                {std::to_string(x + 1), std::to_string(y + 1)});
 }
 
 }  // namespace
 
-std::string BoardName() { return "コインの盤"; }
+//: The coin board's name for screen readers.
+std::string BoardName() { return Translate("Quendle", "コインの盤"); }
 
 std::string KindName(std::int32_t kind) {
+    // The coins' names, read out by a screen reader.
     switch (kind) {
         case 0:
-            return "金貨（穴あき）";
+            //: A gold coin with a hole.
+            return Translate("Quendle", "金貨（穴あき）");
         case 1:
-            return "銅貨 10";
+            //: A copper coin worth 10.
+            return Translate("Quendle", "銅貨 10");
         case 2:
-            return "銀貨 50（穴あき）";
+            //: A silver coin worth 50, with a hole.
+            return Translate("Quendle", "銀貨 50（穴あき）");
         case 3:
-            return "銀貨 500";
+            //: A silver coin worth 500.
+            return Translate("Quendle", "銀貨 500");
         default:
-            return "空き";
+            //: An empty cell of the coin board.
+            return Translate("Quendle", "空き");
     }
 }
 
 std::string BoardDescription(const TileGame& game, int x, int y) {
     const std::int32_t tiles = game.TilesLeft();
     if (tiles == 0) {
-        return "コインはありません。スコア " + std::to_string(game.score) +
-               "。F2 で新しいゲームを開始します。";
+        //: The board read out when it holds no coin; %1 is the score.
+        return Fill(
+            Translate("Quendle", "コインはありません。スコア %1。F2 で新しいゲームを開始します。"),
+            {std::to_string(game.score)});
     }
-    std::string text =
-        "残り " + std::to_string(tiles) + " 枚。スコア " + std::to_string(game.score) + "。";
-    if (game.Stuck()) text += kStuckNote;
-    if (x >= 0 && x < TileGame::kColumns && y >= 0 && y < TileGame::kRows) {
-        text += Place(x, y) + "：" + KindName(game.board[x][y]) + GroupPart(game, x, y) + "。";
+    //: The board read out during a game: %1 coins left, %2 the score.
+    std::string text = Fill(Translate("Quendle", "残り %1 枚。スコア %2。"),
+                            {std::to_string(tiles), std::to_string(game.score)});
+    if (game.Stuck()) text += Translate("Quendle", kStuckNote);
+    if (x < 0 || x >= TileGame::kColumns || y < 0 || y >= TileGame::kRows) return text;
+    const std::string place = Place(x, y);
+    const std::string kind = KindName(game.board[x][y]);
+    if (game.board[x][y] == TileGame::kEmpty) {
+        //: The cell under the pointer or cursor: %1 its place, %2 what it holds.
+        return text + Fill(Translate("Quendle", "%1：%2。"), {place, kind});
     }
-    return text;
+    const GroupPreview preview = game.PreviewGroup(x, y);
+    if (preview.size == 0) {
+        //: The cell under the pointer or cursor: %1 its place, %2 its coin, which no press removes.
+        return text + Fill(Translate("Quendle", "%1：%2、消せません。"), {place, kind});
+    }
+    //: The cell under the pointer or cursor: %1 its place, %2 its coin, %3 what a press removes
+    //: (such as "9 枚 81 点").
+    return text +
+           Fill(Translate("Quendle", "%1：%2、%3。"), {place, kind, PreviewCaption(preview)});
 }
 
 std::string CellDescription(const TileGame& game, int x, int y) {
     if (x < 0 || x >= TileGame::kColumns || y < 0 || y >= TileGame::kRows) return {};
-    return Place(x, y) + GroupPart(game, x, y);
+    const std::string place = Place(x, y);
+    if (game.board[x][y] == TileGame::kEmpty) return place;
+    const GroupPreview preview = game.PreviewGroup(x, y);
+    //: A cell (%1) whose coin no press removes.
+    if (preview.size == 0) return Fill(Translate("Quendle", "%1、消せません"), {place});
+    //: A cell (%1) and what a press on it removes (%2, such as "9 枚 81 点").
+    return Fill(Translate("Quendle", "%1、%2"), {place, PreviewCaption(preview)});
 }
 
 std::string PreviewCaption(const GroupPreview& preview) {
-    return std::to_string(preview.size) + " 枚 " + std::to_string(preview.points) + " 点";
+    //: The group preview's tooltip: %1 coins would be removed, for %2 points.
+    return Fill(Translate("Quendle", "%1 枚 %2 点"),
+                {std::to_string(preview.size), std::to_string(preview.points)});
 }
 
 }  // namespace quendle

@@ -3,17 +3,21 @@
 
 #include <string>
 
+#include "common/core/GameTexts.h"
 #include "tiles/engine/TileGame.h"
 
 namespace quendle {
 
 // The texts the hint and the stuck board add, each said once here.
 // The line the clear and give-up boxes add for a game in which a hint was shown.
-inline constexpr const char* kAssistedGameNote = "ヒントを使ったゲームの得点は記録されません。";
+inline constexpr const char* kAssistedGameNote = halvoria::kAssistedGameNote;
 // The note over a board with coins left but no group, also its description.
-inline constexpr const char* kStuckNote = "消せるコインはもうありません。F3 でギブアップできます。";
+//: Shown over the board when coins are left but none can be removed.
+inline constexpr const char* kStuckNote =
+    QT_TRANSLATE_NOOP("Quendle", "消せるコインはもうありません。F3 でギブアップできます。");
 // The game menu's hint item.
-inline constexpr const char* kHintItemCaption = "ヒント";
+//: The game menu's item that shows the best group to remove (H).
+inline constexpr const char* kHintItemCaption = QT_TRANSLATE_NOOP("Quendle", "ヒント");
 
 // The board's name: "コインの盤".
 std::string BoardName();

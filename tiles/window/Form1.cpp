@@ -3,6 +3,7 @@
 #include "tiles/window/Form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -70,7 +71,9 @@ QLabel* MakeNote(QWidget* parent) {
     return note;
 }
 
-constexpr char kAboutText[] = "Colvane    Phase 1.0\r\n\r\nCopyright (C) 2026 Halvoria";
+//: The About box. Colvane is the window's name and Phase 1.0 its version: keep both.
+constexpr const char* kAboutText =
+    QT_TRANSLATE_NOOP("Quendle", "Colvane    Phase 1.0\r\n\r\nCopyright (C) 2026 Halvoria");
 
 }  // namespace
 
@@ -142,13 +145,16 @@ void Form1::BuildControls() {
     };
     scoreLbl_ = makeScoreLabel(720);
     hScoreLbl_ = makeScoreLabel(3000);
-    scoreLbl_->SetCounterName(QStringLiteral("スコア"));
-    hScoreLbl_->SetCounterName(QStringLiteral("ハイスコア"));
+    // The counters' names, read out by screen readers with their values.
+    //: The counter of the score.
+    scoreLbl_->SetCounterName(QCoreApplication::translate("Quendle", "スコア"));
+    //: The counter of the best score.
+    hScoreLbl_->SetCounterName(QCoreApplication::translate("Quendle", "ハイスコア"));
 
     // Over the board and the labels, made last so they stack on top.
     previewTip_ = MakeNote(picture1_);
     stuckNote_ = MakeNote(picture1_);
-    stuckNote_->setText(QString::fromUtf8(kStuckNote));
+    stuckNote_->setText(QCoreApplication::translate("Quendle", kStuckNote));
     stuckNote_->setAlignment(Qt::AlignCenter);
     stuckNote_->adjustSize();
     const QRect board = kBoardArea.translated(gamePic_->pos());
@@ -161,28 +167,37 @@ void Form1::BuildMenus() {
     using halvoria::AddMenuItem;
     QMenuBar* bar = menuBar();
 
-    menu_.GameMenu = bar->addMenu(QStringLiteral("ゲーム(&G)"));
-    menu_.GameStart = AddMenuItem(menu_.GameMenu, QStringLiteral("開始"), QKeySequence(Qt::Key_F2),
-                                  [this] { GameStart_Click(); });
-    menu_.GameReset = AddMenuItem(menu_.GameMenu, QStringLiteral("ギブアップ"),
-                                  QKeySequence(Qt::Key_F3), [this] { GameReset_Click(); });
+    //: The game menu's title in the menu bar; & marks the Alt letter.
+    menu_.GameMenu = bar->addMenu(QCoreApplication::translate("Quendle", "ゲーム(&G)"));
+    //: The game menu's item that deals a new game (F2).
+    menu_.GameStart = AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", "開始"),
+                                  QKeySequence(Qt::Key_F2), [this] { GameStart_Click(); });
+    //: The game menu's item that gives up the game in progress (F3).
+    menu_.GameReset =
+        AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", "ギブアップ"),
+                    QKeySequence(Qt::Key_F3), [this] { GameReset_Click(); });
+    //: The game menu's item that takes back the last removal (Ctrl+Z).
     menu_.ReturnGame =
-        AddMenuItem(menu_.GameMenu, QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                    [this] { ReturnGame_Click(); });
-    menu_.Hint = AddMenuItem(menu_.GameMenu, QString::fromUtf8(kHintItemCaption),
-                             QKeySequence(Qt::Key_H), [this] { Hint_Click(); });
+        AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", "元に戻す"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { ReturnGame_Click(); });
+    menu_.Hint =
+        AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", kHintItemCaption),
+                    QKeySequence(Qt::Key_H), [this] { Hint_Click(); });
     menu_.Hint->setEnabled(false);
     menu_.GameMenu->addSeparator();
-    menu_.GameExit = AddMenuItem(menu_.GameMenu, QStringLiteral("終了"), QKeySequence(Qt::Key_F4),
-                                 [this] { GameExit_Click(); });
+    //: The game menu's item that closes the window (F4).
+    menu_.GameExit = AddMenuItem(menu_.GameMenu, QCoreApplication::translate("Quendle", "終了"),
+                                 QKeySequence(Qt::Key_F4), [this] { GameExit_Click(); });
 
-    menu_.SettingMenu = bar->addMenu(QStringLiteral("設定(&S)"));
+    //: The settings menu's title in the menu bar; & marks the Alt letter.
+    menu_.SettingMenu = bar->addMenu(QCoreApplication::translate("Quendle", "設定(&S)"));
     std::tie(menu_.MusicMenu, menu_.MusicOn, menu_.MusicOff) = halvoria::AddMusicMenu(
         menu_.SettingMenu, [this] { MusicOn_Click(); }, [this] { MusicOff_Click(); });
     menu_.HScoreClear =
         halvoria::AddClearBestScoresItem(menu_.SettingMenu, [this] { HScoreClear_Click(); });
 
-    menu_.VersionMenu = bar->addMenu(QStringLiteral("バージョン情報(&V)"));
+    //: The menu bar's last title, holding About; & marks the Alt letter.
+    menu_.VersionMenu = bar->addMenu(QCoreApplication::translate("Quendle", "バージョン情報(&V)"));
     menu_.About = halvoria::AddAboutItem(menu_.VersionMenu, [this] { About_Click(); });
 }
 
@@ -485,7 +500,10 @@ void Form1::SetMusicMarks(bool onChecked, bool offChecked) {
     halvoria::SetMarks(menu_.MusicOn, menu_.MusicOff, onChecked, offChecked);
 }
 
-void Form1::About_Click() { MsgBox(kAboutText, halvoria::kMsgBoxInformationOk, "About"); }
+void Form1::About_Click() {
+    MsgBox(QCoreApplication::translate("Quendle", kAboutText).toStdString(),
+           halvoria::kMsgBoxInformationOk, "About");
+}
 
 halvoria::PictureSurface& Form1::GamePic() { return *gamePic_; }
 const halvoria::PictureSurface& Form1::MoneyPic() { return *moneyPic_; }

@@ -5,6 +5,9 @@
 int main(int argc, char** argv) {
     return halvoria::RunGame<quendle::Form1>(
         argc, argv,
+        //: The program's description in its --help text.
         {"Quendle", "org.halvoria.Quendle",
-         "The tile-clearing game: remove groups of like coins until the board is empty."});
+         QT_TRANSLATE_NOOP(
+             "Quendle",
+             "The tile-clearing game: remove groups of like coins until the board is empty.")});
 }

@@ -2,6 +2,7 @@
 # Screenshots of Quendle under Xvfb, for looking at the layout: before a game, during a game (after
 # F2 and some clicks), after a give-up, and with each of the three menus open.
 # Usage: tools/screenshots/quendle.sh DIR [PATH/TO/Quendle]   (default: build/bin/Quendle)
+# The game speaks the language of SHOT_LOCALE (say de_DE.UTF-8), else its Japanese.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=../../tests/e2e/lib.sh
@@ -17,7 +18,7 @@ out=$(cd "$out" && pwd)
 start_xvfb
 use_private_settings
 folder=$(make_program_folder "$program")
-start_program "$folder/Quendle"
+start_program env LC_ALL="${SHOT_LOCALE:-C.UTF-8}" "$folder/Quendle"
 win=$(find_window Colvane)
 focus_window "$win"
 sleep 0.5

@@ -3,6 +3,7 @@
 # F2 and a few clicks), each of the three menus open, and a second run with a shuffle count of 0
 # for the congratulation box and the board after completion.
 # Usage: tools/screenshots/zorvat.sh DIR [PATH/TO/Zorvat]   (default: build/bin/Zorvat)
+# The game speaks the language of SHOT_LOCALE (say de_DE.UTF-8), else its Japanese.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=../../tests/e2e/lib.sh
@@ -25,7 +26,7 @@ start_xvfb
 use_private_settings
 folder=$(make_program_folder "$program")
 
-start_program "$folder/Zorvat"
+start_program env LC_ALL="${SHOT_LOCALE:-C.UTF-8}" "$folder/Zorvat"
 win=$(find_window Mirelda)
 focus_window "$win"
 sleep 0.5
@@ -63,7 +64,7 @@ wait_exit "$E2E_LAST_PID"
 
 # Second run: a solved board, one slide and back, completes the game.
 printf '[Mirelda]\nRefreshTimes=0\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
-start_program "$folder/Zorvat"
+start_program env LC_ALL="${SHOT_LOCALE:-C.UTF-8}" "$folder/Zorvat"
 win=$(find_window Mirelda)
 focus_window "$win"
 sleep 0.5

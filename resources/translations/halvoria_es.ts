@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="ja">
+<context>
+    <name>Halvoria</name>
+    <message>
+        <source>鳴らす</source>
+        <extracomment>The item of the sound and music submenus that turns it on.</extracomment>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>鳴らさない</source>
+        <extracomment>The item of the sound and music submenus that turns it off.</extracomment>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>ミュージック</source>
+        <extracomment>The settings submenu that turns the tune on or off.</extracomment>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>ハイスコアクリア</source>
+        <extracomment>The settings menu&apos;s item that clears the best scores.</extracomment>
+        <translation>Borrar las puntuaciones máximas</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The item that shows the game&apos;s name, version and copyright.</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>A message box&apos;s button.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <extracomment>A message box&apos;s button.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <extracomment>A message box&apos;s button answering a question; &amp; marks the Alt letter.</extracomment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <extracomment>A message box&apos;s button answering a question; &amp; marks the Alt letter.</extracomment>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>ヒントを使ったゲームの得点は記録されません。</source>
+        <extracomment>Added under the completion or give-up message of a game in which a hint was used.</extracomment>
+        <translation>La puntuación de una partida jugada con pistas no se guarda.</translation>
+    </message>
+    <message>
+        <source>ハイスコアをクリアします。よろしいですか？</source>
+        <extracomment>Asked before the best scores are cleared.</extracomment>
+        <translation>¿Seguro que quiere borrar las puntuaciones máximas?</translation>
+    </message>
+    <message>
+        <source>%1 列 %2 行</source>
+        <extracomment>A board cell read out by a screen reader: %1 is its column, %2 its row, both counted from 1.</extracomment>
+        <translation>columna %1, fila %2</translation>
+    </message>
+</context>
+</TS>
