@@ -14,7 +14,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-from screenreader import BOUND, fail, find, key, press_menu_item, wait_for, window_id
+from atspi_client import BOUND, fail, find, key, press_menu_item, wait_for, window_id
 
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
