@@ -75,10 +75,11 @@ def key(window, *keys):
 
 
 @contextlib.contextmanager
-def running(program):
-    """Starts program; yields it and its application on the accessibility bus, and kills it
-    afterwards if it is still running."""
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def running(program, environment=None):
+    """Starts program, with the given environment or this one; yields it and its application on
+    the accessibility bus, and kills it afterwards if it is still running."""
+    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     try:
         def app():
             for candidate in pyatspi.Registry.getDesktop(0):
