@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QRgba64>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -55,6 +57,21 @@ Figures LoadInChild(const QString& path) {
     return figures;
 }
 
+// Busy's pattern at 16 bits a channel, filled line by line: QImage's own conversion of a picture
+// this large runs on a thread pool, whose threads a forked child would wait for in vain.
+QImage Busy16(int width, int height) {
+    QImage image(width, height, QImage::Format_RGBX64);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            line[x] = QRgba64::fromRgba64(static_cast<quint16>(x * 7 % 256 * 257),
+                                          static_cast<quint16>(y * 3 % 256 * 257),
+                                          static_cast<quint16>((x ^ y) % 256 * 257), 0xFFFF);
+        }
+    }
+    return image;
+}
+
 const char* FaultName(int fault) {
     switch (static_cast<halvoria::PictureFault>(fault)) {
         case halvoria::PictureFault::kNone:
@@ -93,6 +110,10 @@ int main(int argc, char** argv) {
         names.push_back(write("progressive-21mp-100-scans.jpg",
                               halvoria::testing::WithRepeatedLastScan(largest, 90)));
         names.push_back(write("photo-24mp.png", EncodePicture(Busy(6000, 4000), "PNG")));
+        // The largest PNG allowed (256 MiB decoded at 32 bits a pixel), and a 16-bit PNG, which Qt
+        // decodes whole at 64 bits a pixel before shrinking it.
+        names.push_back(write("png-64mp.png", EncodePicture(Busy(8192, 8192), "PNG")));
+        names.push_back(write("png-16bit-24mp.png", EncodePicture(Busy16(6000, 4000), "PNG")));
         for (const halvoria::testing::CraftedPicture& crafted :
              halvoria::testing::CraftedPictures(false)) {
             if (crafted.bytes.isEmpty()) {

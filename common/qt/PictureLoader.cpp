@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -69,10 +70,19 @@ bool Exceeds(const QSize& size, const QSize& bound) {
     return bound.isValid() && (size.width() > bound.width() || size.height() > bound.height());
 }
 
-bool SizeIsAcceptable(const QSize& size) {
+bool SizeIsAcceptable(const QSize& size, int bytesPerPixel) {
     if (!size.isValid() || size.isEmpty()) return false;
     if (size.width() > kMaxSide || size.height() > kMaxSide) return false;
-    return qint64{size.width()} * size.height() * 4 <= kMaxPictureBytes;
+    return qint64{size.width()} * size.height() * bytesPerPixel <= kMaxPictureBytes;
+}
+
+bool SizeIsAcceptable(const QSize& size) { return SizeIsAcceptable(size, 4); }
+
+// Bytes a pixel of the picture as Qt decodes it: at least the 4 of the 32-bit result, 8 for a PNG
+// of 16 bits a channel, which Qt decodes whole at that depth before it is shrunk.
+int DecodedBytesPerPixel(QImage::Format format) {
+    if (format == QImage::Format_Invalid) return 4;
+    return std::max(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
 }
 
 // The picture turned as the orientation tag says; Rotate270 is Rotate90 with both flips.
@@ -142,7 +152,9 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* cont
         const QSize stored = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : QSize();
         const bool sizeKnown = stored.width() > 0 && stored.height() > 0;
         if (sizeKnown) {
-            if (!SizeIsAcceptable(stored)) return Fault(PictureFault::kTooLarge);
+            if (!SizeIsAcceptable(stored, DecodedBytesPerPixel(reader.imageFormat()))) {
+                return Fault(PictureFault::kTooLarge);
+            }
             QSize bound = fitInside;
             if (reader.transformation() & QImageIOHandler::TransformationRotate90)
                 bound.transpose();

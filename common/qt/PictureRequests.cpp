@@ -14,14 +14,17 @@ struct PictureRequests::Shared {
     std::mutex mutex;
     std::condition_variable finished;
     PictureRequests* owner = nullptr;  // cleared when the owner goes
-    unsigned long long latest = 0;     // the newest request made
-    unsigned long long ready = 0;      // the request whose result is in `result`
+    Reader reader;
+    unsigned long long latest = 0;  // the newest request made
+    unsigned long long ready = 0;   // the request whose result is in `result`
     LoadedPicture result;
+    QByteArray contents;  // the bytes of `result`, when asked for
 };
 
-PictureRequests::PictureRequests(QObject* parent)
+PictureRequests::PictureRequests(Reader reader, QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>()) {
     shared_->owner = this;
+    shared_->reader = reader ? std::move(reader) : Reader(ReadPicture);
 }
 
 PictureRequests::~PictureRequests() {
@@ -31,6 +34,19 @@ PictureRequests::~PictureRequests() {
 
 void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
                               Done done) {
+    Start(path, fitInside, wait, false,
+          [done = std::move(done)](LoadedPicture loaded, const QByteArray& /*contents*/) {
+              if (done) done(std::move(loaded));
+          });
+}
+
+void PictureRequests::RequestWithContents(const QString& path, QSize fitInside,
+                                          std::chrono::milliseconds wait, DoneWithContents done) {
+    Start(path, fitInside, wait, true, std::move(done));
+}
+
+void PictureRequests::Start(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
+                            bool keepContents, DoneWithContents done) {
     unsigned long long request = 0;
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -38,17 +54,20 @@ void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono:
     }
     pending_ = request;
     done_ = std::move(done);
-    QThreadPool::globalInstance()->start([shared = shared_, request, path, fitInside] {
-        LoadedPicture loaded;
+    QThreadPool::globalInstance()->start([shared = shared_, request, path, fitInside,
+                                          keepContents] {
         {
             const std::lock_guard<std::mutex> lock(shared->mutex);
             // Replaced before it began: not worth decoding.
             if (shared->latest != request || shared->owner == nullptr) return;
         }
-        loaded = ReadPicture(path, fitInside);
+        // The reader is set once at construction and only read afterwards.
+        QByteArray contents;
+        LoadedPicture loaded = shared->reader(path, fitInside, keepContents ? &contents : nullptr);
         const std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->latest != request || shared->owner == nullptr) return;
         shared->result = std::move(loaded);
+        shared->contents = std::move(contents);
         shared->ready = request;
         shared->finished.notify_all();
         QMetaObject::invokeMethod(
@@ -72,16 +91,19 @@ void PictureRequests::Cancel() {
 void PictureRequests::Deliver(unsigned long long request) {
     if (pending_ != request) return;  // delivered already, replaced or cancelled
     LoadedPicture loaded;
+    QByteArray contents;
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
         if (shared_->ready != request) return;
         loaded = std::move(shared_->result);
         shared_->result = LoadedPicture();
+        contents = std::move(shared_->contents);
+        shared_->contents = QByteArray();
     }
     pending_ = 0;
-    const Done done = std::move(done_);
+    const DoneWithContents done = std::move(done_);
     done_ = nullptr;
-    if (done) done(std::move(loaded));
+    if (done) done(std::move(loaded), std::move(contents));
 }
 
 }  // namespace halvoria

@@ -2,6 +2,7 @@
 // window's thread, and a result whose request was replaced or cancelled is dropped.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -17,15 +18,24 @@ class PictureRequests : public QObject {
     Q_OBJECT
 
   public:
+    // Reads a picture file as ReadPicture does; contents, when given, receives the bytes read.
+    using Reader =
+        std::function<LoadedPicture(const QString& path, QSize fitInside, QByteArray* contents)>;
     using Done = std::function<void(LoadedPicture)>;
+    // The decoded picture and the file's bytes it was decoded from (empty for a fault).
+    using DoneWithContents = std::function<void(LoadedPicture, QByteArray)>;
 
-    explicit PictureRequests(QObject* parent = nullptr);
+    // An empty reader is ReadPicture.
+    explicit PictureRequests(Reader reader = {}, QObject* parent = nullptr);
     ~PictureRequests() override;
 
-    // Decodes path with ReadPicture on a worker thread; `done` runs on this object's thread with
+    // Decodes path with the reader on a worker thread; `done` runs on this object's thread with
     // the result, unless another request or Cancel comes first. Waits up to `wait` for the result
     // and then runs `done` at once; otherwise it runs from the event loop when the result comes.
     void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done);
+    // The same, handing over the bytes decoded too, so a caller can keep exactly what was read.
+    void RequestWithContents(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
+                             DoneWithContents done);
 
     // Drops the pending request's result.
     void Cancel();
@@ -35,11 +45,13 @@ class PictureRequests : public QObject {
   private:
     struct Shared;
 
+    void Start(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
+               bool keepContents, DoneWithContents done);
     void Deliver(unsigned long long request);
 
     std::shared_ptr<Shared> shared_;
     unsigned long long pending_ = 0;  // the request whose result is awaited, 0 for none
-    Done done_;
+    DoneWithContents done_;
 };
 
 }  // namespace halvoria

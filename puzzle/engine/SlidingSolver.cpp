@@ -60,6 +60,33 @@ struct SearchResult {
     int lowerBound = 0;
 };
 
+// What a search below answers instead of the least length over its bound.
+constexpr int kFound = -1;
+constexpr int kGivenUp = -2;
+
+// The deepening loop of IDA*, shared by the searches below: each pass searches every way within
+// the bound, and the next pass's bound is the least length found over it. A search supplies
+// Search(depth, bound, previousBlank), the way it followed in way_, and its cancel flag in cancel_.
+template <typename IdaSearch>
+SearchResult Deepen(IdaSearch& search, int bound) {
+    SearchResult result;
+    for (;;) {
+        result.lowerBound = bound;
+        const int next = search.Search(0, bound, -1);
+        if (next == kFound) {
+            result.found = true;
+            result.way = search.way_;
+            return result;
+        }
+        if (next == kGivenUp) {
+            // A deadline gives up too, without the flag.
+            result.cancelled = Cancelled(search.cancel_);
+            return result;
+        }
+        bound = next;
+    }
+}
+
 // Iterative-deepening A* on the 4 x 4 board with the pattern tables. The bound on a board is kept
 // per group, directly and mirrored, and a slide updates only the moved tile's two groups.
 class FifteenSearch {
@@ -83,28 +110,11 @@ class FifteenSearch {
         }
     }
 
-    SearchResult Run() {
-        SearchResult result;
-        int bound = std::max(directSum_, mirroredSum_);
-        for (;;) {
-            result.lowerBound = bound;
-            const int next = Search(0, bound, -1);
-            if (next == kFound) {
-                result.found = true;
-                result.way = way_;
-                return result;
-            }
-            if (next == kGivenUp) {
-                result.cancelled = true;
-                return result;
-            }
-            bound = next;
-        }
-    }
+    SearchResult Run() { return Deepen(*this, std::max(directSum_, mirroredSum_)); }
 
   private:
-    static constexpr int kFound = -1;
-    static constexpr int kGivenUp = -2;
+    template <typename IdaSearch>
+    friend SearchResult Deepen(IdaSearch& search, int bound);
 
     int GroupBound(int group, bool mirrored) const {
         return tables_.Lookup(
@@ -223,6 +233,7 @@ class ManhattanSearch {
         : n_(n),
           tiles_(tiles),
           limits_(limits),
+          cancel_(limits.cancel),
           useDeadline_(useDeadline),
           neighbours_(NeighbourTable(n)),
           rowConflicts_(Idx(n)),
@@ -242,28 +253,11 @@ class ManhattanSearch {
         }
     }
 
-    SearchResult Run() {
-        SearchResult result;
-        int bound = distance_;
-        for (;;) {
-            result.lowerBound = bound;
-            const int next = Search(0, bound, -1);
-            if (next == kFound) {
-                result.found = true;
-                result.way = way_;
-                return result;
-            }
-            if (next == kGivenUp) {
-                result.cancelled = Cancelled(limits_.cancel);
-                return result;
-            }
-            bound = next;
-        }
-    }
+    SearchResult Run() { return Deepen(*this, distance_); }
 
   private:
-    static constexpr int kFound = -1;
-    static constexpr int kGivenUp = -2;
+    template <typename IdaSearch>
+    friend SearchResult Deepen(IdaSearch& search, int bound);
 
     int Distance(int tile, int cell) const {
         return std::abs(tile % n_ - cell % n_) + std::abs(tile / n_ - cell / n_);
@@ -317,7 +311,7 @@ class ManhattanSearch {
         if (depth + distance_ > bound) return depth + distance_;
         if (distance_ == 0) return kFound;
         if ((++nodes_ & 0x3FF) == 0 &&
-            (Cancelled(limits_.cancel) ||
+            (Cancelled(cancel_) ||
              (useDeadline_ && std::chrono::steady_clock::now() >= limits_.deadline))) {
             return kGivenUp;
         }
@@ -340,6 +334,7 @@ class ManhattanSearch {
     int n_;
     Tiles tiles_;
     const SolveLimits& limits_;
+    const std::atomic<bool>* cancel_;
     bool useDeadline_;
     std::vector<std::array<int, 5>> neighbours_;
     std::vector<int> rowConflicts_;

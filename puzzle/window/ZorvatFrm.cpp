@@ -122,7 +122,9 @@ ZorvatFrm::ZorvatFrm(ZorvatEnvironment environment, QWidget* parent)
       environment_(std::move(environment)),
       host_(*this, static_cast<const halvoria::HostEnvironment&>(environment_), kTuneFile),
       settings_(kSection),
-      game_(*this) {
+      game_(*this),
+      pictureRequests_(environment_.readPicture),
+      pictureCheck_(environment_.readPicture) {
     if (!environment_.playSound) environment_.playSound = halvoria::PlaySoundFile;
     if (!environment_.tickCount) environment_.tickCount = halvoria::TickCount;
 
@@ -388,7 +390,7 @@ int ZorvatFrm::AddPictureItem(const QString& name, const QString& folder) {
     return index;
 }
 
-bool ZorvatFrm::LoadPuzzlePicture() {
+bool ZorvatFrm::LoadPuzzlePicture(const halvoria::LoadedPicture* decoded) {
     pictureRequests_.Cancel();
     // The built-in picture stands in until the named one is decoded, or for good.
     picSurface_->AssignPictureFrom(*picDefault_);
@@ -400,6 +402,10 @@ bool ZorvatFrm::LoadPuzzlePicture() {
     if (path.isEmpty()) {
         pictureName_.clear();
         return false;
+    }
+    if (decoded != nullptr) {
+        PuzzlePictureDecoded(*decoded);
+        return !pictureName_.isEmpty();
     }
     // A photo larger than the built-in picture is decoded to fit the board, so every panel can be
     // seen and pressed; smaller pictures keep their own size. A result that comes within the wait
@@ -419,10 +425,13 @@ void ZorvatFrm::PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded) {
     }
     picSuc_->SetPicture(picSurface_->Picture());
     if (!game_.playing) ShowWholePicture();
-    if (startWhenPictureReady_) {
-        startWhenPictureReady_ = false;
-        Game_Start_Click();
-    }
+    StartHeldGame();
+}
+
+void ZorvatFrm::StartHeldGame() {
+    if (!startWhenPictureReady_ || pictureRequests_.Pending() || pictureCheck_.Pending()) return;
+    startWhenPictureReady_ = false;
+    Game_Start_Click();
 }
 
 void ZorvatFrm::MarkPicture(int index) {
@@ -438,6 +447,7 @@ void ZorvatFrm::Form_QueryUnload() {
 void ZorvatFrm::closeEvent(QCloseEvent* event) {
     // Closing runs once, whether from Exit or the title bar; the window is gone afterwards.
     if (host_.BeginClosing()) {
+        DropPictureCheck();
         Form_QueryUnload();
         timer1_.stop();
         StopHintWorkers();
@@ -448,8 +458,9 @@ void ZorvatFrm::closeEvent(QCloseEvent* event) {
 // --- Menu commands -------------------------------------------------------------------------
 
 void ZorvatFrm::Game_Start_Click() {
-    // A game is dealt on the chosen picture: while it decodes, the start waits for it.
-    if (pictureRequests_.Pending()) {
+    // A game is dealt on the chosen picture: while it decodes, or a file being added is checked,
+    // the start waits for it.
+    if (pictureRequests_.Pending() || pictureCheck_.Pending()) {
         startWhenPictureReady_ = true;
         return;
     }
@@ -500,12 +511,21 @@ void ZorvatFrm::MassSize_Click(int index) {
     AfterGameCommand();
 }
 
-void ZorvatFrm::PicName_Click(int index) {
+void ZorvatFrm::PicName_Click(int index, const halvoria::LoadedPicture* decoded) {
     if (index < 0 || index >= static_cast<int>(menu_.PicName.size())) return;
-    if (!game_.ConfirmDiscard(kChangePictureQuestion)) return;
+    // A choice replaces a file still being checked for adding; a game held for that check no
+    // longer waits for it.
+    DropPictureCheck();
+    if (!game_.ConfirmDiscard(kChangePictureQuestion)) {
+        StartHeldGame();
+        return;
+    }
+    // A game asked for while the previous choice decoded is dealt on this one, after the old
+    // game is discarded below.
+    const bool startHeld = std::exchange(startWhenPictureReady_, false);
     pictureName_ = index == 0 ? QString() : pictureFiles_[index];
     // A file damaged or removed since start-up gives the built-in picture, marked as such.
-    const bool loaded = LoadPuzzlePicture();
+    const bool loaded = LoadPuzzlePicture(decoded);
     picSuc_->SetPicture(picSurface_->Picture());
     MarkPicture(index != 0 && !loaded ? 0 : index);
     if (game_.playing) {
@@ -514,6 +534,7 @@ void ZorvatFrm::PicName_Click(int index) {
         ShowWholePicture();
     }
     AfterGameCommand();
+    if (startHeld) Game_Start_Click();
 }
 
 void ZorvatFrm::PicAdd_Click() {
@@ -533,16 +554,57 @@ void ZorvatFrm::PicAdd_Click() {
     }
     if (!menu_.PicAdd->isEnabled()) return;
 
-    const char* refusal = nullptr;
-    const QString name = CopyIntoPlayerFolder(chosen, refusal);
-    if (name.isEmpty()) {
-        const QString text =
-            QCoreApplication::translate("Zorvat", kPictureNotAddedText)
-                .arg(source.fileName(), QCoreApplication::translate("Zorvat", refusal));
-        MsgBox(text.toStdString(), halvoria::kMsgBoxInformationOk, kWindowTitle);
+    // Another file chosen replaces a check still running. Only a file that the menu would list
+    // again at the next start is checked.
+    DropPictureCheck();
+    const QString fileName = source.fileName();
+    if (fileName.startsWith(u'.') || !halvoria::IsPictureFileName(fileName)) {
+        PictureChecked(fileName, halvoria::LoadedPicture(), QByteArray());
         return;
     }
-    PicName_Click(AddPictureItem(name, playerPictureFolder_));
+    // The file is read and decoded once, on a worker thread, by the game's own loader with its
+    // limits (its size checked before a byte is read): the picture it gives is the one shown and
+    // the bytes it read are the ones copied. The window answers meanwhile; a start waits.
+    setCursor(Qt::WaitCursor);
+    pictureCheck_.RequestWithContents(
+        chosen, picDefault_->Picture().size(), environment_.pictureWait,
+        [this, fileName](const halvoria::LoadedPicture& loaded, const QByteArray& contents) {
+            PictureChecked(fileName, loaded, contents);
+        });
+}
+
+void ZorvatFrm::DropPictureCheck() {
+    if (!pictureCheck_.Pending()) return;
+    pictureCheck_.Cancel();
+    unsetCursor();
+}
+
+void ZorvatFrm::PictureChecked(const QString& fileName, const halvoria::LoadedPicture& loaded,
+                               const QByteArray& contents) {
+    unsetCursor();
+    const char* refusal = kPictureNotAPictureReason;
+    QString name;
+    switch (loaded.fault) {
+        case halvoria::PictureFault::kNone:
+            name = SaveIntoPlayerFolder(fileName, contents, refusal);
+            break;
+        case halvoria::PictureFault::kTooLarge:
+            refusal = kPictureTooLargeReason;
+            break;
+        case halvoria::PictureFault::kDamaged:
+            refusal = kPictureDamagedReason;
+            break;
+        case halvoria::PictureFault::kNotAPicture:
+            break;
+    }
+    if (name.isEmpty()) {
+        const QString text = QCoreApplication::translate("Zorvat", kPictureNotAddedText)
+                                 .arg(fileName, QCoreApplication::translate("Zorvat", refusal));
+        MsgBox(text.toStdString(), halvoria::kMsgBoxInformationOk, kWindowTitle);
+    } else {
+        PicName_Click(AddPictureItem(name, playerPictureFolder_), &loaded);
+    }
+    StartHeldGame();
 }
 
 namespace {
@@ -562,28 +624,9 @@ QString NumberedName(const QFileInfo& source, int number) {
 
 }  // namespace
 
-QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file, const char*& refusal) {
-    const QFileInfo source(file);
-    // Only a file that the menu would list again at the next start, and that the game's own
-    // loader reads within its limits, is copied; the file is read once (its size checked first),
-    // and exactly the bytes checked are written.
-    refusal = kPictureNotAPictureReason;
-    if (source.fileName().startsWith(u'.') || !halvoria::IsPictureFileName(source.fileName())) {
-        return QString();
-    }
-    QByteArray contents;
-    switch (halvoria::ReadPicture(file, picDefault_->Picture().size(), &contents).fault) {
-        case halvoria::PictureFault::kNone:
-            break;
-        case halvoria::PictureFault::kTooLarge:
-            refusal = kPictureTooLargeReason;
-            return QString();
-        case halvoria::PictureFault::kDamaged:
-            refusal = kPictureDamagedReason;
-            return QString();
-        case halvoria::PictureFault::kNotAPicture:
-            return QString();
-    }
+QString ZorvatFrm::SaveIntoPlayerFolder(const QString& fileName, const QByteArray& contents,
+                                        const char*& refusal) {
+    const QFileInfo source(fileName);
     refusal = kPictureNotSavedReason;
     if (playerPictureFolder_.isEmpty() || !QDir().mkpath(playerPictureFolder_)) return QString();
 
@@ -593,7 +636,7 @@ QString ZorvatFrm::CopyIntoPlayerFolder(const QString& file, const char*& refusa
                QFileInfo::exists(playerPictureFolder_ + name) ||
                std::find(pictureFiles_.begin(), pictureFiles_.end(), name) != pictureFiles_.end();
     };
-    QString name = source.fileName();
+    QString name = fileName;
     for (int number = 2; taken(name); ++number) name = NumberedName(source, number);
 
     // Written whole under a temporary name and renamed, so no half copy is ever listed.

@@ -3,6 +3,7 @@
 // zorvat::PuzzleGame, which draws and talks back through the window operations below.
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -49,9 +50,11 @@ struct ZorvatEnvironment : halvoria::HostEnvironment {
     // The picture file chosen to add to the menu; an empty text when the choice was cancelled.
     // Empty: the desktop's file dialog.
     std::function<QString()> chooseFile;
-    // How long the window waits for a chosen or stored picture to decode before it goes on with
-    // the built-in picture shown meanwhile: one frame. Tests wait until it is decoded.
+    // How long the window waits for a chosen or stored picture to decode, or for a file being
+    // added to be checked, before it goes on meanwhile: one frame. Tests wait until it is done.
     std::chrono::milliseconds pictureWait{16};
+    // Reads picture files, on worker threads. Empty: halvoria::ReadPicture.
+    halvoria::PictureRequests::Reader readPicture;
 };
 
 // Texts of the window's own boxes, in the catalogues' "Zorvat" context.
@@ -160,7 +163,8 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void ShowHiscore_Click();
     void Game_Exit_Click();
     void MassSize_Click(int index);
-    void PicName_Click(int index);
+    // Chooses picture item index; decoded, when given, is its file's picture decoded already.
+    void PicName_Click(int index, const halvoria::LoadedPicture* decoded = nullptr);
     void PicAdd_Click();
     void SoundOn_Click();
     void SoundOff_Click();
@@ -222,17 +226,26 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     // Puts the picture of pictureName_ into PicSurface, decoded on a worker thread; until it is
     // ready (at most pictureWait) the built-in picture stands in. A file that cannot be read gives
     // the built-in picture and empties pictureName_. Answers whether the named file is used, or
-    // still decoding.
-    bool LoadPuzzlePicture();
+    // still decoding. Given the file's picture decoded already, it is used as it is.
+    bool LoadPuzzlePicture(const halvoria::LoadedPicture* decoded = nullptr);
     // The decoded picture of the latest request: shown, or the built-in one marked instead; a
     // game asked for meanwhile starts now.
     void PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded);
     void MarkPicture(int index);
     // Adds a menu item for a listed picture file found in folder; answers its index.
     int AddPictureItem(const QString& name, const QString& folder);
-    // Copies file into the player's picture folder under a name no listed picture has; answers
-    // the new name, or an empty text when it could not be copied.
-    QString CopyIntoPlayerFolder(const QString& file, const char*& refusal);
+    // The end of the add step's check of the file named fileName: a picture that loaded is
+    // copied (exactly the bytes decoded), listed and chosen; any other is refused with a box.
+    void PictureChecked(const QString& fileName, const halvoria::LoadedPicture& loaded,
+                        const QByteArray& contents);
+    // Drops the add step's check still running, if any.
+    void DropPictureCheck();
+    // Writes contents into the player's picture folder under fileName, or a name no listed
+    // picture has; answers the name written, or an empty text and the refusal's reason.
+    QString SaveIntoPlayerFolder(const QString& fileName, const QByteArray& contents,
+                                 const char*& refusal);
+    // A game asked for while a picture decoded or a file was checked starts once neither runs.
+    void StartHeldGame();
     // After a command that may have started or ended a game: a search of a game gone is dropped,
     // the hint item follows the game, and a screen reader hears of the board.
     void AfterGameCommand();
@@ -292,8 +305,11 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     std::unique_ptr<halvoria::MoveSound> moveSound_;
     PuzzleGame game_;
     bool startWhenPictureReady_ = false;
-    // Last, so that it goes first and no decoded picture arrives at a window being destroyed.
+    // Last, so that they go first and no decoded picture arrives at a window being destroyed: the
+    // picture shown, and the check of a file being added. Apart, so that a check does not drop
+    // the picture chosen before it.
     halvoria::PictureRequests pictureRequests_;
+    halvoria::PictureRequests pictureCheck_;
 };
 
 }  // namespace zorvat

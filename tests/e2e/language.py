@@ -14,7 +14,8 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-from screenreader import BOUND, fail, find, key, press_menu_item, wait_for, window_id
+from atspi_client import answer_boxes, close, fail, find, key, press_menu_item, running, \
+    wait_for, window_id
 
 JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
 
@@ -67,20 +68,12 @@ class Catalogues:
         return text[text.index("&") + 1].lower()
 
 
-def start(program, locale):
+def in_locale(locale):
+    """This environment with the locale in LANG alone."""
     environment = dict(os.environ, LANG=locale)
     for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
         environment.pop(name, None)
-    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-
-    def app():
-        for candidate in pyatspi.Registry.getDesktop(0):
-            if candidate is not None and candidate.get_process_id() == process.pid:
-                return candidate
-        return None
-
-    return process, wait_for(f"{program} on the accessibility bus", app)
+    return environment
 
 
 def menu_captions(app):
@@ -137,17 +130,8 @@ def box_with(app, text):
     return label.name, buttons_of(box)
 
 
-def answer_boxes(title, keep):
-    """Return on every window titled title except keep: the open message boxes."""
-    for other in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                                capture_output=True, text=True).stdout.split():
-        if other != keep:
-            key(other, "Return")
-
-
 def zorvat(folder, tr, locale):
-    process, app = start(os.path.join(folder, "Zorvat"), locale)
-    try:
+    with running(os.path.join(folder, "Zorvat"), in_locale(locale)) as (process, app):
         check_menus(app, [tr("Zorvat", s) for s in (
             "ゲーム(&G)", "設定(&S)", "バージョン(&V)", "開始", "リセット", "ハイスコア",
             "終了(&E)", "マス数", "マス画像", "デフォルト", "画像を追加...", "サウンド")]
@@ -183,17 +167,11 @@ def zorvat(folder, tr, locale):
         if buttons != [tr("Halvoria", "OK")]:
             fail(f"the congratulation box offers {buttons}")
         answer_boxes("Mirelda", win)
-        key(win, "F4")
-        process.wait(timeout=BOUND)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        close(process, win)
 
 
 def quendle(folder, tr, locale):
-    process, app = start(os.path.join(folder, "Quendle"), locale)
-    try:
+    with running(os.path.join(folder, "Quendle"), in_locale(locale)) as (process, app):
         check_menus(app, [tr("Quendle", s) for s in (
             "ゲーム(&G)", "設定(&S)", "バージョン情報(&V)", "開始", "ギブアップ", "元に戻す",
             "ヒント", "終了")] + [tr("Halvoria", s) for s in ("ミュージック", "ハイスコアクリア")])
@@ -209,8 +187,9 @@ def quendle(folder, tr, locale):
                          lambda: find(app, pyatspi.ROLE_PANEL, tr("Quendle", "コインの盤")))
         removes = re.compile(re.escape(tr("Quendle", "%1 枚 %2 点"))
                              .replace("%1", r"\d+").replace("%2", r"\d+") + "$")
-        target = wait_for("a removable group", lambda: next(
-            (index for index in range(board.childCount)
+        # The index in a tuple, as the first cell's index 0 would read as nothing found yet.
+        (target,) = wait_for("a removable group", lambda: next(
+            ((index,) for index in range(board.childCount)
              if removes.search(board.getChildAtIndex(index).description)), None))
         x, y = target % 20, target // 20
         key(win, "Up")  # the cursor appears at the bottom-left cell
@@ -231,12 +210,7 @@ def quendle(folder, tr, locale):
         if buttons != [tr("Halvoria", "OK")]:
             fail(f"the best-score box reads {text!r} with {buttons}")
         answer_boxes("Colvane", win)
-        key(win, "F4")
-        process.wait(timeout=BOUND)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        close(process, win)
 
 
 def main():

@@ -8,13 +8,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The accessibility bus hangs off a session bus; a private one keeps the test to itself.
-if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
-    exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
 # shellcheck source=lib.sh
 source "$here/lib.sh"
+in_private_session_bus "$@"
 usage="usage: language.sh PATH/TO/Zorvat PATH/TO/Quendle TRANSLATIONS_DIR LANGUAGE LOCALE"
 zorvat=${1:?$usage}
 quendle=${2:?$usage}
@@ -22,11 +18,7 @@ translations=${3:?$usage}
 language=${4:?$usage}
 locale=${5:?$usage}
 
-start_xvfb
-use_private_settings
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-folder=$(make_program_folder "$zorvat")
-make_program_folder "$quendle" "$folder" >/dev/null
+start_screen_reader_run "$zorvat" "$quendle"
 # Zorvat starts solved, so its moves are known in advance.
 printf '[Mirelda]\nRefreshTimes=0\nMusic=False\n[Colvane]\nMusic=False\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
 

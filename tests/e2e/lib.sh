@@ -64,6 +64,29 @@ use_private_settings() {
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 }
 
+# Runs the calling script again inside a private session bus, unless it is in one already: the
+# accessibility bus hangs off the session bus, and a private one keeps a screen-reader run to
+# itself. Call it first, with the script's arguments.
+in_private_session_bus() {
+    if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
+        # exec skips the exit trap, and nothing but this folder exists yet.
+        rm -rf "$E2E_TMP"
+        exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
+# The start of a run read through AT-SPI: a private X server and settings, accessibility on, and
+# one program folder holding a copy of each program given; sets folder.
+start_screen_reader_run() {
+    start_xvfb
+    use_private_settings
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    folder=$(make_program_folder "$1")
+    shift
+    local program
+    for program in "$@"; do make_program_folder "$program" "$folder" >/dev/null; done
+}
+
 # The settings file of the private settings folder.
 settings_file() { echo "$XDG_CONFIG_HOME/Halvoria.ini"; }
 

@@ -13,7 +13,8 @@ import sys
 
 import pyatspi
 
-from screenreader import events, fail, find, key, on_event, start, wait_for, window_id, BOUND
+from atspi_client import answer_boxes, close, events, fail, find, key, on_event, running, \
+    wait_for, window_id
 
 STUCK = "消せるコインはもうありません。F3 でギブアップできます。"
 ASSISTED = "ヒントを使ったゲームの得点は記録されません。"
@@ -32,11 +33,7 @@ def answer_box(app, win, start_text):
     """Reads the message box that starts with start_text, answers Return; returns its text."""
     label = wait_for(f"a box saying {start_text!r}", lambda: box_label(app, start_text))
     text = label.name
-    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Colvane$"],
-                             capture_output=True, text=True).stdout.split()
-    for window in windows:
-        if window != win:
-            key(window, "Return")
+    answer_boxes("Colvane", win)
     wait_for("the box to close", lambda: box_label(app, start_text) is None)
     return text
 
@@ -46,8 +43,7 @@ def main():
     for kind in ("object:property-change:accessible-description", "focus:",
                  "object:state-changed:focused"):
         pyatspi.Registry.registerEventListener(on_event, kind)
-    process, app = start(os.path.join(folder, "Quendle"))
-    try:
+    with running(os.path.join(folder, "Quendle")) as (process, app):
         board = wait_for("Quendle's board", lambda: find(app, pyatspi.ROLE_PANEL, "コインの盤"))
         win = window_id("Colvane")
         key(win, "F2")
@@ -106,12 +102,7 @@ def main():
             if box_label(app, "ハイスコア") is not None:
                 fail("an assisted give-up announced a best score")
         print(f"{hints} hints taken, {'cleared' if cleared else 'stuck, given up'}")
-        key(win, "F4")
-        process.wait(timeout=BOUND)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        close(process, win)
 
 
 if __name__ == "__main__":

@@ -7,19 +7,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The accessibility bus hangs off a session bus; a private one keeps the test to itself.
-if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
-    exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
 # shellcheck source=lib.sh
 source "$here/lib.sh"
+in_private_session_bus "$@"
 quendle=${1:?usage: quendle_hint.sh PATH/TO/Quendle}
 
-start_xvfb
-use_private_settings
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-folder=$(make_program_folder "$quendle")
+start_screen_reader_run "$quendle"
 printf '[Colvane]\nMusic=False\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
 
 /usr/bin/python3 "$here/quendle_hint.py" "$folder"

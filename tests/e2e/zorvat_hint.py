@@ -6,13 +6,12 @@ found. Meanwhile the clock ticks many times, and a counter's name is heard only 
 Each step waits for the state it needs, never a fixed pause.
 """
 import re
-import subprocess
 import sys
 
 import pyatspi
 
-from screenreader import BOUND, description_of, events, fail, find, key, name_of, on_event, \
-    start, wait_for, window_id
+from atspi_client import BOUND, answer_boxes, close, description_of, events, fail, find, key, \
+    name_of, on_event, running, wait_for, window_id
 
 
 def check_counter_names_heard_once():
@@ -35,8 +34,7 @@ def check_counter_names_heard_once():
 def main():
     program = sys.argv[1] + "/Zorvat"
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name")
-    process, app = start(program)
-    try:
+    with running(program) as (process, app):
         board = wait_for("Zorvat's board", lambda: find(app, pyatspi.ROLE_PANEL, "パズルの盤"))
         moves = wait_for("the move counter", lambda: find(app, pyatspi.ROLE_LABEL, start="手数"))
         win = window_id("Mirelda")
@@ -63,23 +61,13 @@ def main():
         description_of(board, "ゲームは進行していません")
         check_counter_names_heard_once()
 
-        others = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Mirelda$"],
-                                capture_output=True, text=True).stdout.split()
-        for other in others:
-            if other != win:
-                key(other, "Return")
-        key(win, "F4")
-        process.wait(timeout=BOUND)
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        answer_boxes("Mirelda", win)
+        close(process, win)
 
 
 def close_during_the_first_search(program):
     """F4 right after the first hint, while its thread builds the tables: a clean exit."""
-    process, app = start(program)
-    try:
+    with running(program) as (process, app):
         board = wait_for("Zorvat's board", lambda: find(app, pyatspi.ROLE_PANEL, "パズルの盤"))
         win = window_id("Mirelda")
         key(win, "F2")
@@ -88,10 +76,6 @@ def close_during_the_first_search(program):
         status = process.wait(timeout=BOUND)
         if status != 0:
             fail(f"closing during the first search ended with status {status}")
-    finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
 
 
 if __name__ == "__main__":

@@ -8,19 +8,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The accessibility bus hangs off a session bus; a private one keeps the test to itself.
-if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
-    exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
 # shellcheck source=lib.sh
 source "$here/lib.sh"
+in_private_session_bus "$@"
 zorvat=${1:?usage: zorvat_hint.sh PATH/TO/Zorvat}
 
-start_xvfb
-use_private_settings
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-folder=$(make_program_folder "$zorvat")
+start_screen_reader_run "$zorvat"
 # Enough shuffle slides for a way of some length, an odd number so the picture is never whole.
 printf '[Mirelda]\nRefreshTimes=41\nPanelSize=4\nMusic=False\n' >"$XDG_CONFIG_HOME/Halvoria.ini"
 

@@ -3,14 +3,14 @@
 // hostile table (through make_crafted_pictures) all use these.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "tests/support/PixelPicture.h"
 
 namespace halvoria::testing {
 
@@ -22,17 +22,6 @@ inline QImage Busy(int width, int height) {
         for (int x = 0; x < width; ++x) line[x] = qRgb(x * 7 % 256, y * 3 % 256, (x ^ y) % 256);
     }
     return image;
-}
-
-inline QByteArray EncodePicture(const QImage& image, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(90);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
 }
 
 // Where the first segment with this marker (0xFFxx) starts, or -1; walks segments by length.
@@ -82,9 +71,10 @@ inline std::uint32_t Crc32(const QByteArray& bytes) {
     return ~crc;
 }
 
-// A whole, valid PNG whose header claims width × height: its few rows of data end long before.
-inline QByteArray PngClaiming(int width, int height) {
-    QByteArray png = EncodePicture(Busy(4, 4), "PNG");
+// A whole, valid PNG of a small picture whose header claims width × height: its few rows of data
+// end long before. A picture of 16 bits a channel gives a 16-bit PNG.
+inline QByteArray PngClaiming(int width, int height, const QImage& picture = Busy(4, 4)) {
+    QByteArray png = EncodePicture(picture, "PNG");
     // Signature (8), IHDR length (4), "IHDR" (4), width, height, ..., CRC over type and data.
     const auto put32 = [&png](qsizetype at, std::uint32_t value) {
         for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>(value >> (24 - 8 * i));
@@ -123,6 +113,9 @@ inline std::vector<CraftedPicture> CraftedPictures(bool withLargePhoto = true) {
          WithClaimedSize(WithRepeatedLastScan(progressive, 3000), 8000, 8000), "too large"},
         {"progressive-claims-8000.jpg", WithClaimedSize(progressive, 8000, 8000), "too large"},
         {"png-claims-30000.png", PngClaiming(30000, 30000), "too large"},
+        // 36 megapixels: 144 MB at 8 bits a channel, but Qt decodes it at 16, 288 MB.
+        {"png-16bit-claims-6000.png",
+         PngClaiming(6000, 6000, Busy(4, 4).convertToFormat(QImage::Format_RGBX64)), "too large"},
         {"half-with-end.jpg", HalfWithEnd(baseline), "damaged"},
         {"end-cut-off.jpg", baseline.left(baseline.size() * 3 / 4), "damaged"},
         {"half.png", png.left(png.size() / 2), "damaged"},

@@ -3,17 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/qt/Dir.h"
 #include "common/qt/PictureLoader.h"
 #include "tests/support/CraftedPictures.h"
+#include "tests/support/PixelPicture.h"
 #include "tests/support/QtApp.h"
 
 namespace halvoria {
@@ -45,15 +44,9 @@ QImage Gradient(int width, int height) {
     return image;
 }
 
+// A fine JPEG quality, so that decoded pixels stay close to the picture.
 QByteArray Encode(const QImage& image, const char* format, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(95);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
+    return testing::EncodePicture(image, format, progressive, 95);
 }
 
 TEST_F(FilesTest, PictureFilesComeBmpFirstThenJpegThenPngInNameOrder) {
@@ -311,9 +304,10 @@ QByteArray TopDownBmp(const QImage& image) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            row[x * 3] = static_cast<char>(qBlue(pixel));
-            row[x * 3 + 1] = static_cast<char>(qGreen(pixel));
-            row[x * 3 + 2] = static_cast<char>(qRed(pixel));
+            const qsizetype at = qsizetype{x} * 3;
+            row[at] = static_cast<char>(qBlue(pixel));
+            row[at + 1] = static_cast<char>(qGreen(pixel));
+            row[at + 2] = static_cast<char>(qRed(pixel));
         }
         bytes += row;
     }

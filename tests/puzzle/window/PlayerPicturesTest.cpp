@@ -3,6 +3,10 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "WindowFixture.h"
 #include "common/core/MsgBoxCodes.h"
@@ -25,6 +29,57 @@ Box NotAddedBox(const QString& name, const char* reason) {
         halvoria::kMsgBoxInformationOk, "Mirelda"};
 }
 
+// The game's own loader behind a gate: each read waits while the gate is shut, and every read is
+// counted, with the last picture it gave.
+class GatedReader {
+  public:
+    halvoria::PictureRequests::Reader Reader() {
+        return [this](const QString& path, QSize fitInside, QByteArray* contents) {
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ++started_;
+                opened_.wait(lock, [this] { return open_; });
+            }
+            halvoria::LoadedPicture loaded = halvoria::ReadPicture(path, fitInside, contents);
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++finished_;
+            last_ = loaded.picture;
+            return loaded;
+        };
+    }
+    void Shut() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        open_ = false;
+    }
+    void Open() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    int Started() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return started_;
+    }
+    int Finished() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return finished_;
+    }
+    QImage Last() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return last_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = true;
+    int started_ = 0;
+    int finished_ = 0;
+    QImage last_;
+};
+
 class PlayerPicturesTest : public WindowTest {
   protected:
     void SetUp() override {
@@ -40,9 +95,14 @@ class PlayerPicturesTest : public WindowTest {
 
     // A file in a folder of the player's, outside both picture folders.
     QString Elsewhere(const QString& name) const {
-        const QString path = elsewhere_.path() + "/" + name;
+        QString path = elsewhere_.path() + "/" + name;
         QDir().mkpath(QFileInfo(path).path());
         return path;
+    }
+
+    static bool WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 
     static QStringList PlayerFiles() {
@@ -79,11 +139,7 @@ TEST_F(PlayerPicturesTest, AddedPhotoIsCopiedChosenStoredAndChosenAgainAfterARes
     const QString clash = Elsewhere("b.bmp");
     ASSERT_TRUE(Photo(20, 60).save(clash));
     const QString text = Elsewhere("notes.jpg");
-    {
-        QFile file(text);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
+    ASSERT_TRUE(WriteFile(text, "not a picture"));
     ASSERT_TRUE(Photo(20, 20).save(Elsewhere("picture.gif"), "PNG"));
 
     ZorvatFrm& window = Open();
@@ -247,9 +303,7 @@ TEST_F(PlayerPicturesTest, FilesThatWouldNeverLoadAreRefusedWithABox) {
             ASSERT_TRUE(
                 halvoria::testing::MakeSparseFile(path, halvoria::testing::kSparsePictureBytes));
         } else {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(crafted.bytes);
+            ASSERT_TRUE(WriteFile(path, crafted.bytes));
         }
         boxes.clear();
         chosenFiles = {path};
@@ -323,6 +377,128 @@ TEST_F(PlayerPicturesTest, PicturesDecodeOffTheWindowsThread) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.PictureName().isEmpty(); }, 60000));
     EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"デフォルト"});
     EXPECT_EQ(FirstDifference(window.PicBox().Image(), window.PicDefaultBox().Picture()), "");
+}
+
+// The add step's check decodes on a worker thread: while it runs the window answers with a wait
+// cursor, a start waits for the picture, and the file is decoded once, its picture shown and its
+// bytes copied. A second add or a picture choice meanwhile replaces the check, and a file refused
+// late still gives its box.
+TEST_F(PlayerPicturesTest, AddingChecksTheFileOffTheWindowsThreadDecodingItOnce) {
+    GatedReader reader;
+    readPicture = reader.Reader();
+    pictureWait = std::chrono::milliseconds(0);
+    const QString photo = Elsewhere("photo.png");
+    ASSERT_TRUE(Photo(800, 600).save(photo));
+    const QString second = Elsewhere("second.png");
+    ASSERT_TRUE(Photo(60, 40).save(second));
+    const QString replaced = Elsewhere("replaced.png");
+    ASSERT_TRUE(Photo(50, 50).save(replaced));
+    const QString text = Elsewhere("text.png");
+    ASSERT_TRUE(WriteFile(text, "not a picture"));
+    ZorvatFrm& window = Open();
+    const std::vector<std::string> before = Captions(window.Menu().MassPic);
+    ASSERT_EQ(reader.Started(), 0);
+
+    // The window comes back from the add while the decode is held, and its event loop turns.
+    reader.Shut();
+    chosenFiles = {photo};
+    window.Menu().PicAdd->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Started() == 1; }, 60000));
+    bool turned = false;
+    QTimer::singleShot(0, &window, [&] { turned = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return turned; }, 60000));
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(Captions(window.Menu().MassPic), before);
+    // Menus answer; F2 waits for the picture.
+    window.Menu().MassSize[1]->trigger();
+    EXPECT_TRUE(window.Menu().MassSize[1]->isChecked());
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(window.Game().playing);
+
+    reader.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Game().playing; }, 60000));
+    EXPECT_EQ(reader.Finished(), 1);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window.PictureName(), "photo.png");
+    EXPECT_EQ(Checked(window.Menu().PicName), std::vector<QString>{"photo.png"});
+    EXPECT_EQ(window.Game().panelSize, kOfferedPanelSizes[1]);
+    EXPECT_EQ(FirstDifference(window.PicSurfaceBox().Picture(), reader.Last()), "");
+    EXPECT_EQ(window.PicSurfaceBox().Picture().size(), QSize(399, 299));
+    QFile copy(PlayerPictures() + "photo.png");
+    QFile original(photo);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+    answers = {6};
+    Key(Qt::Key_F3);
+    ASSERT_FALSE(window.Game().playing);
+    boxes.clear();
+
+    // A second add replaces the first check, and a picture choice replaces the second; only the
+    // choice is left.
+    for (const bool thenChoose : {false, true}) {
+        SCOPED_TRACE(thenChoose ? "then a choice" : "then another add");
+        reader.Shut();
+        const int started = reader.Started();
+        chosenFiles = {replaced};
+        window.Menu().PicAdd->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Started() == started + 1; }, 60000));
+        if (thenChoose) {
+            window.Menu().PicName[1]->trigger();  // b.bmp, decoded through the reader as well
+            EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+        } else {
+            chosenFiles = {second};
+            window.Menu().PicAdd->trigger();
+        }
+        reader.Open();
+        QThreadPool::globalInstance()->waitForDone();
+        const QString expected = thenChoose ? "b.bmp" : "second.png";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.PictureName() == expected; }, 60000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.PictureName(), expected);
+        EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(std::count(window.PictureFiles().begin(), window.PictureFiles().end(),
+                             QString("replaced.png")),
+                  0);
+        EXPECT_FALSE(PlayerFiles().contains("replaced.png"));
+    }
+    EXPECT_TRUE(boxes.empty());
+
+    // A file the menu would not list, chosen while a check runs, is refused at once and drops the
+    // check.
+    const QString gif = Elsewhere("picture.gif");
+    ASSERT_TRUE(Photo(20, 20).save(gif, "PNG"));
+    reader.Shut();
+    const int started = reader.Started();
+    chosenFiles = {replaced};
+    window.Menu().PicAdd->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Started() == started + 1; }, 60000));
+    chosenFiles = {gif};
+    window.Menu().PicAdd->trigger();
+    EXPECT_EQ(boxes, std::vector<Box>{NotAddedBox("picture.gif", kPictureNotAPictureReason)});
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    reader.Open();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(window.PictureName(), "b.bmp");
+    EXPECT_FALSE(PlayerFiles().contains("replaced.png"));
+    boxes.clear();
+
+    // A file refused once its check ends gives its box, and the menu and folder gain nothing.
+    const std::vector<std::string> menuNow = Captions(window.Menu().MassPic);
+    const QStringList filesNow = PlayerFiles();
+    reader.Shut();
+    chosenFiles = {text};
+    window.Menu().PicAdd->trigger();
+    EXPECT_TRUE(boxes.empty());
+    reader.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }, 60000));
+    EXPECT_EQ(boxes, std::vector<Box>{NotAddedBox("text.png", kPictureNotAPictureReason)});
+    EXPECT_EQ(Captions(window.Menu().MassPic), menuNow);
+    EXPECT_EQ(PlayerFiles(), filesNow);
+    EXPECT_EQ(window.PictureName(), "b.bmp");
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(PlayerPicturesTest, TheMenuHoldsOneHundredPictures) {

@@ -135,6 +135,7 @@ class WindowTest : public ::testing::Test {
         };
         environment.tickCount = [this] { return now; };
         environment.pictureWait = pictureWait;
+        environment.readPicture = readPicture;
         environment.rnd = rnd;
         environment.today = today;
         environment.chooseFile = [this] {
@@ -183,6 +184,7 @@ class WindowTest : public ::testing::Test {
     // Long enough that pictures are in place when a choice returns; a test of decoding off the
     // window's thread sets none and waits for them.
     std::chrono::milliseconds pictureWait = std::chrono::minutes(1);
+    halvoria::PictureRequests::Reader readPicture;  // empty: the game's own loader
     std::vector<std::string> commands;
     std::vector<std::string> sounds;
     std::string statusReply = "playing";
