@@ -30,7 +30,7 @@ PictureRequests::~PictureRequests() {
 }
 
 void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
-                              Done done) {
+                              Done done, qreal ratio) {
     unsigned long long request = 0;
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -38,14 +38,14 @@ void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono:
     }
     pending_ = request;
     done_ = std::move(done);
-    QThreadPool::globalInstance()->start([shared = shared_, request, path, fitInside] {
+    QThreadPool::globalInstance()->start([shared = shared_, request, path, fitInside, ratio] {
         LoadedPicture loaded;
         {
             const std::lock_guard<std::mutex> lock(shared->mutex);
             // Replaced before it began: not worth decoding.
             if (shared->latest != request || shared->owner == nullptr) return;
         }
-        loaded = ReadPicture(path, fitInside);
+        loaded = ReadPicture(path, fitInside, nullptr, ratio);
         const std::lock_guard<std::mutex> lock(shared->mutex);
         if (shared->latest != request || shared->owner == nullptr) return;
         shared->result = std::move(loaded);

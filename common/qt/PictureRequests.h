@@ -25,7 +25,9 @@ class PictureRequests : public QObject {
     // Decodes path with ReadPicture on a worker thread; `done` runs on this object's thread with
     // the result, unless another request or Cancel comes first. Waits up to `wait` for the result
     // and then runs `done` at once; otherwise it runs from the event loop when the result comes.
-    void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done);
+    // `ratio` is the screen's device pixel ratio, as ReadPicture takes it.
+    void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done,
+                 qreal ratio = 1.0);
 
     // Drops the pending request's result.
     void Cancel();

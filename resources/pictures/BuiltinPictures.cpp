@@ -56,6 +56,18 @@ QImage BuiltinPicture(const char* path) {
     return image;
 }
 
+QImage BuiltinPicture(const char* path, qreal ratio) {
+    if (ratio <= 1.0) return BuiltinPicture(path);
+    InitBuiltinPictures();
+    QString name = QString::fromLatin1(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) return BuiltinPicture(path);
+    name = name.left(dot) + QStringLiteral("@2x.png");
+    QImage image(name);
+    if (image.isNull()) return BuiltinPicture(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QIcon WindowIcon() {
     InitBuiltinPictures();
     QIcon icon;

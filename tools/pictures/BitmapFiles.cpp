@@ -3,6 +3,7 @@
 #include "tools/pictures/BitmapFiles.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -208,6 +209,17 @@ QByteArray EncodePng(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!StraightAlpha(image).save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray EncodeOpaquePng(const QImage& image) {
+    if (image.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(0);  // Qt's PNG writer maps the lowest quality to the highest compression
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;
 }
 

@@ -32,4 +32,9 @@ QImage StraightAlpha(const QImage& image);
 // array for a null image.
 QByteArray EncodePng(const QImage& image);
 
+// The image as an 8-bit RGB PNG file without alpha, deflated at the highest level: for the
+// opaque pictures at twice the pixels, which would be four times their bitmaps' size as BMPs.
+// Returns an empty array for a null image.
+QByteArray EncodeOpaquePng(const QImage& image);
+
 }  // namespace halvoria::picturegen

@@ -1,10 +1,13 @@
 // The launcher icons of the desktop entries, one a game: Zorvat's is a picture cut into 3 x 3
 // panels with the blank at the bottom right and one panel on its way into it; Quendle's is three
-// coins on a green board. Drawn in a 64-unit square scaled to each size of the icon theme.
+// coins on a green board. Drawn in a 64-unit square scaled to each size of the icon theme, and
+// into a scalable SVG file by the same code.
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 #include "tools/pictures/Painters.h"
 
@@ -76,12 +79,7 @@ void PaintCoin(QPainter& p, QPointF centre, double radius, const QColor& light, 
     }
 }
 
-}  // namespace
-
-QImage PaintPuzzleLauncher(int size) {
-    QImage image = BlankIcon(size);
-    QPainter p(&image);
-    ScaleToUnits(p, size);
+void DrawPuzzleLauncher(QPainter& p) {
     PaintBase(p, QColor(54, 70, 92), QColor(24, 32, 46), QColor(12, 16, 24));
 
     const QRectF board(10, 10, 44, 44);
@@ -114,13 +112,9 @@ QImage PaintPuzzleLauncher(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 232, 130));
     p.drawPath(arrow);
-    return image;
 }
 
-QImage PaintCoinLauncher(int size) {
-    QImage image = BlankIcon(size);
-    QPainter p(&image);
-    ScaleToUnits(p, size);
+void DrawCoinLauncher(QPainter& p) {
     PaintBase(p, QColor(40, 130, 80), QColor(16, 70, 40), QColor(8, 36, 20));
     PaintCoin(p, QPointF(24, 40), 14, QColor(250, 250, 252), QColor(184, 188, 196),
               QColor(96, 100, 110), true);
@@ -128,7 +122,49 @@ QImage PaintCoinLauncher(int size) {
               QColor(92, 40, 16), false);
     PaintCoin(p, QPointF(32, 23), 15, QColor(255, 240, 150), QColor(222, 176, 40),
               QColor(130, 88, 10), true);
+}
+
+QImage PaintLauncher(int size, void (*draw)(QPainter&)) {
+    QImage image = BlankIcon(size);
+    QPainter p(&image);
+    ScaleToUnits(p, size);
+    draw(p);
     return image;
 }
+
+// The drawing in the 64-unit square as an SVG document. Title and description are fixed, so the
+// file is the same text at every run.
+QByteArray LauncherSvg(const QString& title, void (*draw)(QPainter&)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(static_cast<int>(kUnits), static_cast<int>(kUnits)));
+    svg.setViewBox(QRectF(0, 0, kUnits, kUnits));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("Launcher icon of ") + title);
+    QPainter p;
+    if (!p.begin(&svg)) return {};
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    // The generator gives the size in millimetres at its resolution; icon themes read pixels.
+    const QByteArray millimetres = QStringLiteral("width=\"%1mm\" height=\"%1mm\"")
+                                       .arg(kUnits / svg.resolution() * 25.4, 0, 'g', 6)
+                                       .toLatin1();
+    bytes.replace(millimetres, QByteArray("width=\"64\" height=\"64\""));
+    return bytes;
+}
+
+}  // namespace
+
+QImage PaintPuzzleLauncher(int size) { return PaintLauncher(size, DrawPuzzleLauncher); }
+
+QImage PaintCoinLauncher(int size) { return PaintLauncher(size, DrawCoinLauncher); }
+
+QByteArray PuzzleLauncherSvg() { return LauncherSvg(QStringLiteral("Zorvat"), DrawPuzzleLauncher); }
+
+QByteArray CoinLauncherSvg() { return LauncherSvg(QStringLiteral("Quendle"), DrawCoinLauncher); }
 
 }  // namespace halvoria::picturegen
