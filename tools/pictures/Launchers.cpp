@@ -4,6 +4,7 @@
 // into a scalable SVG file by the same code.
 #include <QBuffer>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -37,16 +38,29 @@ void PaintBase(QPainter& p, const QColor& top, const QColor& bottom, const QColo
     p.drawRoundedRect(QRectF(3, 3, 58, 58), 10, 10);
 }
 
-// The landscape the puzzle panels are cut from, drawn into the square `area`.
-void PaintLandscape(QPainter& p, const QRectF& area) {
+// The landscape the puzzle panels are cut from, drawn into the square `area` and shown only inside
+// `panel`. The SVG generator cannot clip, so there every shape is cut to the panel instead.
+void PaintLandscape(QPainter& p, const QRectF& area, const QRectF& panel) {
+    const bool cutShapes = p.paintEngine()->type() == QPaintEngine::SVG;
+    QPainterPath panelPath;
+    panelPath.addRect(panel);
+    p.save();
+    if (!cutShapes) p.setClipRect(panel);
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(80, 150, 235));
     sky.setColorAt(0.6, QColor(250, 214, 150));
-    p.fillRect(area, sky);
+    p.fillRect(cutShapes ? area & panel : area, sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 60));
-    p.drawEllipse(QPointF(area.left() + area.width() * 0.68, area.top() + area.height() * 0.34),
-                  area.width() * 0.14, area.width() * 0.14);
+    const QPointF sunCentre(area.left() + area.width() * 0.68, area.top() + area.height() * 0.34);
+    const double sunRadius = area.width() * 0.14;
+    if (cutShapes) {
+        QPainterPath sun;
+        sun.addEllipse(sunCentre, sunRadius, sunRadius);
+        p.drawPath(sun.intersected(panelPath));
+    } else {
+        p.drawEllipse(sunCentre, sunRadius, sunRadius);
+    }
     QPainterPath hills;
     hills.moveTo(area.left(), area.top() + area.height() * 0.70);
     hills.cubicTo(area.left() + area.width() * 0.30, area.top() + area.height() * 0.45,
@@ -56,7 +70,8 @@ void PaintLandscape(QPainter& p, const QRectF& area) {
     hills.lineTo(area.bottomLeft());
     hills.closeSubpath();
     p.setBrush(QColor(60, 150, 80));
-    p.drawPath(hills);
+    p.drawPath(cutShapes ? hills.intersected(panelPath) : hills);
+    p.restore();
 }
 
 // One coin: a metal disc with a rim, a shine, and for some kinds a square hole.
@@ -92,10 +107,7 @@ void DrawPuzzleLauncher(QPainter& p) {
             const QRectF home(board.left() + column * cell, board.top() + row * cell, cell, cell);
             const double shift = (row == 2 && column == 1) ? cell / 2 : 0;
             const QRectF panel = home.translated(shift, 0).adjusted(0.8, 0.8, -0.8, -0.8);
-            p.save();
-            p.setClipRect(panel);
-            PaintLandscape(p, board.translated(shift, 0));
-            p.restore();
+            PaintLandscape(p, board.translated(shift, 0), panel);
             p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
             p.setBrush(Qt::NoBrush);
             p.drawRect(panel);
