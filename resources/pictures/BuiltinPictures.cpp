@@ -9,7 +9,10 @@
 #include "common/qt/LittleEndian.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void RegisterPictureResources() { Q_INIT_RESOURCE(halvoria_pictures); }
+static void RegisterPictureResources() {
+    Q_INIT_RESOURCE(halvoria_pictures);
+    Q_INIT_RESOURCE(halvoria_pictures_finer);
+}
 
 namespace halvoria::pictures {
 
@@ -62,10 +65,14 @@ QImage BuiltinPicture(const char* path, qreal ratio) {
     QString name = QString::fromLatin1(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0) return BuiltinPicture(path);
-    name = name.left(dot) + QStringLiteral("@2x.png");
-    QImage image(name);
-    if (image.isNull()) return BuiltinPicture(path);
-    return image.convertToFormat(QImage::Format_RGB32);
+    name = name.left(dot) + QStringLiteral("@2x.bmp");
+    const QResource resource(name);
+    if (!resource.isValid()) return BuiltinPicture(path);
+    QImage image = DecodePlainBitmap(resource.uncompressedData());
+    if (image.isNull()) image = QImage(name).convertToFormat(QImage::Format_RGB32);
+    // What Qt's reader gives a file named "@2x".
+    image.setDevicePixelRatio(2.0);
+    return image;
 }
 
 QIcon WindowIcon() {

@@ -39,10 +39,10 @@ void InitBuiltinPictures();
 QImage BuiltinPicture(const char* path);
 
 // The same picture for a screen of `ratio` device pixels a logical pixel. Above 1 it is the file
-// beside it named "@2x", the same drawing at twice the pixels, whose device pixel ratio of 2
-// (set by Qt's reader from the name) makes it cover the same logical pixels; painters scale it
-// down smoothly at ratios between 1 and 2. At 1 and below exactly BuiltinPicture(path): the
-// finer files are never read there.
+// beside it named "@2x" (embedded as an uncompressed bitmap), the same drawing at twice the
+// pixels, with the device pixel ratio of 2 that Qt gives such a name, so it covers the same
+// logical pixels; painters scale it down smoothly at ratios between 1 and 2. At 1 and below
+// exactly BuiltinPicture(path): the finer files are never read there.
 QImage BuiltinPicture(const char* path, qreal ratio);
 
 // The window icon at the sizes a title bar and a task switcher draw (32, 48 and 64 pixels). The

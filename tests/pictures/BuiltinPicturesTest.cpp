@@ -288,11 +288,8 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
 
     // Every file the games embed, against what the generator paints now.
     std::vector<QString> names;
-    names.reserve(2 * kBitmaps.size() + 6);
-    for (const BitmapCase& c : kBitmaps) {
-        names.push_back(QString::fromLatin1(c.path));
-        names.push_back(QStringLiteral(":/pictures/") + FinerName(c.path));
-    }
+    names.reserve(kBitmaps.size() + 6);
+    for (const BitmapCase& c : kBitmaps) names.push_back(QString::fromLatin1(c.path));
     for (const char* path : {kIcon, kIcon32, kIcon48, kIcon64, kIcon128, kIcon256})
         names.push_back(QString::fromLatin1(path));
     const QDir committed(QStringLiteral(HALVORIA_PICTURES_DIR));
@@ -303,6 +300,20 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
         // The embedded copy is the committed one, byte for byte.
         EXPECT_EQ(ReadAll(QStringLiteral(":/pictures/") + name), ReadAll(committed.filePath(name)))
             << name.toStdString();
+    }
+    // The finer pictures: committed as PNGs, embedded as the same pixels in plain bitmaps.
+    for (const BitmapCase& c : kBitmaps) {
+        const QString name = FinerName(c.path);
+        const QByteArray png = ReadAll(committed.filePath(name));
+        ExpectCommitted(name, ReadAll(QDir(out.path()).filePath(name)), png);
+        QString embedded = QStringLiteral(":/pictures/") + name;
+        embedded.replace(QStringLiteral(".png"), QStringLiteral(".bmp"));
+        const QByteArray bitmap = ReadAll(embedded);
+        ASSERT_EQ(bitmap.left(2), QByteArray("BM")) << embedded.toStdString();
+        EXPECT_EQ(U32At(bitmap, 30), 0u) << "compressed: " << embedded.toStdString();
+        EXPECT_EQ(QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32),
+                  QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32))
+            << embedded.toStdString();
     }
 
     // The launcher icons, installed for the desktop entries: committed as painted, square at
