@@ -9,10 +9,21 @@
 #include "common/qt/LittleEndian.h"
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void RegisterPictureResources() {
-    Q_INIT_RESOURCE(halvoria_pictures);
-    Q_INIT_RESOURCE(halvoria_pictures_finer);
-}
+static void RegisterPictureResources() { Q_INIT_RESOURCE(halvoria_pictures); }
+
+// The "@2x" bitmaps as one binary resource file, in a section of their own after the program's
+// other constant data, so nothing read at a ratio of 1 shares a page with them.
+asm(".pushsection .halvoria_finer, \"a\"\n"
+    ".balign 4096\n"
+    ".globl halvoria_finer_pictures\n"
+    ".hidden halvoria_finer_pictures\n"
+    ".type halvoria_finer_pictures, @object\n"
+    "halvoria_finer_pictures:\n"
+    ".incbin \"" HALVORIA_FINER_RCC
+    "\"\n"
+    ".balign 4096\n"
+    ".popsection\n");
+extern "C" const uchar halvoria_finer_pictures[];
 
 namespace halvoria::pictures {
 
@@ -62,6 +73,8 @@ QImage BuiltinPicture(const char* path) {
 QImage BuiltinPicture(const char* path, qreal ratio) {
     if (ratio <= 1.0) return BuiltinPicture(path);
     InitBuiltinPictures();
+    static const bool finerRegistered = QResource::registerResource(halvoria_finer_pictures);
+    if (!finerRegistered) return BuiltinPicture(path);
     QString name = QString::fromLatin1(path);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0) return BuiltinPicture(path);

@@ -301,7 +301,9 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
         EXPECT_EQ(ReadAll(QStringLiteral(":/pictures/") + name), ReadAll(committed.filePath(name)))
             << name.toStdString();
     }
-    // The finer pictures: committed as PNGs, embedded as the same pixels in plain bitmaps.
+    // The finer pictures: committed as PNGs, embedded as the same pixels in plain bitmaps, which
+    // the first finer picture asked for makes readable.
+    ASSERT_FALSE(BuiltinPicture(kPuzzle, 2.0).isNull());
     for (const BitmapCase& c : kBitmaps) {
         const QString name = FinerName(c.path);
         const QByteArray png = ReadAll(committed.filePath(name));
