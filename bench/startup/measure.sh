@@ -33,6 +33,8 @@ fi
 
 # shellcheck source=../../tests/e2e/lib.sh
 source "$top/tests/e2e/lib.sh"
+# Room for the windows at scale 2; a window reaching past the screen's edge is never seen painted.
+export E2E_SCREEN=${E2E_SCREEN:-2048x1536}
 start_xvfb
 use_private_settings
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
