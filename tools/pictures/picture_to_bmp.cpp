@@ -1,6 +1,6 @@
 // picture_to_bmp IN OUT: writes the picture IN (any format Qt reads) as an uncompressed 24-bit
-// bitmap OUT. The build embeds the committed "@2x" PNGs this way, so the games read them as fast
-// as the other bitmaps, with no inflating and unfiltering at start-up.
+// top-down bitmap OUT. The build embeds the committed "@2x" PNGs this way, so the games read them
+// straight, with no inflating, unfiltering or turning of rows at start-up.
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QImage picture(QString::fromLocal8Bit(argv[1]));
-    const QByteArray bytes = halvoria::picturegen::EncodeBmp24(picture);
+    const QByteArray bytes =
+        halvoria::picturegen::EncodeBmp24(picture, halvoria::picturegen::BmpRows::kTopDown);
     if (bytes.isEmpty()) {
         std::fprintf(stderr, "picture_to_bmp: cannot read %s\n", argv[1]);
         return 1;
