@@ -13,6 +13,8 @@
 #   alike; each ratio is the median of the per-round ratios, and each language's cost the median
 #   of the per-round differences from C.UTF-8;
 # - memory 1 s after start: resident (RSS, shared library pages included) and private (RssAnon);
+# - both games once more in every round at QT_SCALE_FACTOR=2, a high-density screen, against
+#   themselves at 1;
 # - press-to-screen: a real X button press (XTest) until the board's changed pixels are on the
 #   server (XDamage), PRESSES times a case, p50 and p99.
 # usage: measure.sh TOP BUILD        (RUNS rounds, 7 by default; PRESSES presses a case, 200)
@@ -33,6 +35,8 @@ fi
 
 # shellcheck source=../../tests/e2e/lib.sh
 source "$top/tests/e2e/lib.sh"
+# Room for the windows at scale 2; a window reaching past the screen's edge is never seen painted.
+export E2E_SCREEN=${E2E_SCREEN:-2048x1536}
 start_xvfb
 use_private_settings
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
@@ -73,8 +77,10 @@ mib() { awk -v k="$1" 'BEGIN {if (k == "" || k == "nan") print "n/a"; else print
 # and sets FIRST_PAINT_MS to the milliseconds from launch until its window is mapped and no longer
 # one flat colour, and FIRST_PAINT_PID to its pid.
 first_paint() {
-    local p=$1 line
-    line=$("$tools/bench_first_paint" "${title[$p]}" 20000 ${locale[$p]:+env "LC_ALL=${locale[$p]}"} "${command[$p]}")
+    local p=$1 line setting=()
+    [ -n "${locale[$p]:-}" ] && setting+=("LC_ALL=${locale[$p]}")
+    [ -n "${scale[$p]:-}" ] && setting+=("QT_SCALE_FACTOR=${scale[$p]}")
+    line=$("$tools/bench_first_paint" "${title[$p]}" 20000 ${setting[@]:+env "${setting[@]}"} "${command[$p]}")
     FIRST_PAINT_MS=${line%% *}
     FIRST_PAINT_PID=${line##* }
 }
@@ -99,14 +105,18 @@ folder=$(make_program_folder "$build/bin/Zorvat" "$E2E_TMP/game")
 cp "$build/bin/Quendle" "$folder/"
 title[Zorvat]=Mirelda;   command[Zorvat]="$folder/Zorvat"
 title[Quendle]=Colvane;  command[Quendle]="$folder/Quendle"
+# The same games on a screen of two device pixels a pixel.
+declare -A scale
+title[Zorvat2]=Mirelda;  command[Zorvat2]="$folder/Zorvat";  scale[Zorvat2]=2
+title[Quendle2]=Colvane; command[Quendle2]="$folder/Quendle"; scale[Quendle2]=2
 title[fifteen]=Fifteen;     command[fifteen]=/usr/games/sgt-fifteen
 title[samegame]="Same Game"; command[samegame]=/usr/games/sgt-samegame
 have_peers=false
 if [ -x /usr/games/sgt-fifteen ] && [ -x /usr/games/sgt-samegame ]; then
     have_peers=true
-    programs=(bare Zorvat fifteen Quendle samegame)
+    programs=(bare Zorvat fifteen Quendle samegame Zorvat2 Quendle2)
 else
-    programs=(bare Zorvat Quendle)
+    programs=(bare Zorvat Quendle Zorvat2 Quendle2)
 fi
 
 # Each game under three locales, each started through env alike: C.UTF-8, where it speaks the
@@ -239,6 +249,17 @@ rss_ok=$(echo "$zr 1.2 $qr 1.2" | verdict 0)
 za=nan qa=nan
 $have_peers && za=$(med_ratio anon Zorvat fifteen) && qa=$(med_ratio anon Quendle samegame)
 anon_ok=$(echo "$za 1 $qa 1" | verdict 0)
+# At scale 2: first paint within 1.2 × the game's own at 1, and private memory within twice its
+# own at 1 plus what the board's backing image grows by (three more 4-byte pixels a pixel: Zorvat's
+# 399 x 399 board, Quendle's 501 x 251).
+z2=$(med_ratio startup Zorvat2 Zorvat) q2=$(med_ratio startup Quendle2 Quendle)
+scaled_startup_ok=$(echo "$z2 1.2 $q2 1.2" | verdict 0)
+zboard=$((3 * 399 * 399 * 4 / 1024)) qboard=$((3 * 501 * 251 * 4 / 1024))
+za2=$(med anon Zorvat2) qa2=$(med anon Quendle2)
+za1=$(med anon Zorvat) qa1=$(med anon Quendle)
+zlimit=$(awk -v a="$za1" -v b="$zboard" 'BEGIN {print (a == "nan") ? "nan" : 2 * a + b}')
+qlimit=$(awk -v a="$qa1" -v b="$qboard" 'BEGIN {print (a == "nan") ? "nan" : 2 * a + b}')
+scaled_anon_ok=$(echo "$za2 $zlimit $qa2 $qlimit" | verdict 0)
 peer_ms="$(med startup fifteen) / $(med startup samegame)"
 peer_anon="$(mib "$(med anon fifteen)") / $(mib "$(med anon samegame)")"
 peer_rss="$(mib "$(med rss fifteen)") / $(mib "$(med rss samegame)")"
@@ -260,6 +281,8 @@ for game in Zorvat Quendle; do
     echo "| start to first paint, C.UTF-8 / de_DE.UTF-8 / ja_JP.UTF-8 (ms, the last two as added to C.UTF-8) | $cells | | | | ≤ +2 ms each | $(echo "$de 2 $ja 2" | verdict 0) |"
 done
 echo "| RssAnon 1 s after start (MiB) | $(mib "$(med anon Zorvat)") | $(mib "$(med anon Quendle)") | $(mib "$(med anon bare)") | $peer_anon | $za / $qa × peer | ≤ peer's | $anon_ok |"
+echo "| start to first paint at QT_SCALE_FACTOR=2 (ms) | $(med startup Zorvat2) | $(med startup Quendle2) | | | $z2 / $q2 × the game at 1 | ≤ 1.2 × the game at 1 | $scaled_startup_ok |"
+echo "| RssAnon 1 s after start at QT_SCALE_FACTOR=2 (MiB) | $(mib "$za2") | $(mib "$qa2") | | | limits $(mib "$zlimit") / $(mib "$qlimit") | ≤ 2 × the game's at 1 + the board's extra pixels | $scaled_anon_ok |"
 echo "| RSS 1 s after start (MiB) | $(mib "$(med rss Zorvat)") | $(mib "$(med rss Quendle)") | $(mib "$(med rss bare)") | $peer_rss | $zr / $qr × bare | ≤ 1.2 × bare | $rss_ok |"
 for name in "${press_cases[@]}"; do
     read -r p50 p99 worst count <<<"${press[$name]}"

@@ -1,7 +1,9 @@
-// The image control; a stretched picture is scaled smoothly, since it is shown reduced.
+// The image control; a stretched picture, and one of another device pixel ratio than the screen's,
+// is scaled smoothly, since it is shown reduced.
 #include "common/qt/ImageView.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "common/qt/PictureBox.h"
 
@@ -24,7 +26,11 @@ void ImageView::SetPicture(const QImage& picture) {
 }
 
 QImage ImageView::Rendered() const {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(static_cast<int>(std::lround(width() * ratio)),
+                       static_cast<int>(std::lround(height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     Draw(painter);
@@ -41,6 +47,9 @@ void ImageView::Draw(QPainter& painter) const {
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture_);
+    } else if (picture_.devicePixelRatio() != painter.device()->devicePixelRatioF()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), LogicalSize(picture_)), picture_);
     } else {
         painter.drawImage(QPoint(0, 0), picture_);
     }

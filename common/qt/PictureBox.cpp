@@ -39,6 +39,10 @@ std::pair<int, int> EdgeSpan(double start, double extent) {
     return {TwipsToPixelEdge(from), TwipsToPixelEdge(to)};
 }
 
+// Whether drawing a picture of ratio `from` on a device of ratio `to` resamples it: then it is
+// smoothed, since pictures are made at the finer ratio and shown reduced.
+bool Resamples(qreal from, qreal to) { return std::fabs(from - to) > 1e-9; }
+
 bool SameExtent(double a, double b) { return std::fabs(std::fabs(a) - std::fabs(b)) < 1e-6; }
 
 // Source span for an unscaled copy of count pixels: starts at the source's own first edge. When
@@ -116,7 +120,8 @@ void PictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
     if (autoSize_) {
         const int inset = 2 * ContentInset();
-        resize(picture.width() + inset, picture.height() + inset);
+        const QSize logical = LogicalSize(picture);
+        resize(logical.width() + inset, logical.height() + inset);
     }
     ResetBackingToPicture();
     update();
@@ -158,28 +163,37 @@ void PictureBox::PaintPicture(const PictureSurface& source, float destLeft, floa
     const bool mirrorX = (destWidth < 0) != (srcWidth < 0);
     const bool mirrorY = (destHeight < 0) != (srcHeight < 0);
 
+    // The rectangles are worked out in logical pixels, then the source is taken in the picture's
+    // own pixels: at equal ratios every device pixel is copied exactly.
+    const QSize logical = LogicalSize(picture);
     QRect sourceRect;
     if (SameExtent(destWidth, srcWidth) && SameExtent(destHeight, srcHeight)) {
         // Same size in twips: a plain copy, pixel for pixel, never rescaled by a rounding
         // difference between the two rectangles' edges.
         const int width = dx1 - dx0;
         const int height = dy1 - dy0;
-        sourceRect = QRect(UnscaledSourceStart(srcX, width, picture.width()),
-                           UnscaledSourceStart(srcY, height, picture.height()), width, height);
+        sourceRect = QRect(UnscaledSourceStart(srcX, width, logical.width()),
+                           UnscaledSourceStart(srcY, height, logical.height()), width, height);
     } else {
         sourceRect =
             QRect(srcX.first, srcY.first, srcX.second - srcX.first, srcY.second - srcY.first);
         if (sourceRect.isEmpty()) return;
     }
+    const double scaleX = static_cast<double>(picture.width()) / logical.width();
+    const double scaleY = static_cast<double>(picture.height()) / logical.height();
+    const QRectF sourcePixels(sourceRect.x() * scaleX, sourceRect.y() * scaleY,
+                              sourceRect.width() * scaleX, sourceRect.height() * scaleY);
 
     EnsureBacking();
     QPainter painter(&backing_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          Resamples(picture.devicePixelRatio(), backing_.devicePixelRatio()));
     const QRect target(dx0, dy0, dx1 - dx0, dy1 - dy0);
     if (mirrorX || mirrorY) {
-        const QImage part = picture.copy(sourceRect).mirrored(mirrorX, mirrorY);
+        const QImage part = picture.copy(sourcePixels.toAlignedRect()).mirrored(mirrorX, mirrorY);
         painter.drawImage(target, part);
     } else {
-        painter.drawImage(target, picture, sourceRect);
+        painter.drawImage(QRectF(target), picture, sourcePixels);
     }
     painter.end();
     update(target.translated(ContentInset(), ContentInset()));
@@ -341,7 +355,16 @@ void PictureBox::ResetBackingToPicture() {
 
 void PictureBox::DrawBase(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), DrawingAreaSize()), ToQColor(backColor_));
-    if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+    if (picture_.isNull()) return;
+    const qreal deviceRatio = painter.device()->devicePixelRatioF();
+    if (Resamples(picture_.devicePixelRatio(), deviceRatio)) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), LogicalSize(picture_)), picture_);
+        painter.restore();
+    } else {
+        painter.drawImage(QPoint(0, 0), picture_);
+    }
 }
 
 QImage PictureBox::Composed() const {
@@ -373,6 +396,13 @@ void PictureBox::DetachLines(LineArray* lines) {
 }
 
 void PictureBox::LinesChanged() { update(); }
+
+QSize LogicalSize(const QImage& picture) {
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1.0) return picture.size();
+    return QSize(static_cast<int>(std::lround(picture.width() / ratio)),
+                 static_cast<int>(std::lround(picture.height() / ratio)));
+}
 
 void SetWidgetGeometryTwips(QWidget* widget, int left, int top, int width, int height) {
     int inset = 0;

@@ -41,9 +41,11 @@ class PictureBox : public QWidget, public PictureSurface {
     void SetBorder(Border border);
     Border GetBorder() const { return border_; }
 
-    // Replaces all drawing with the picture (a null image removes it, like ClearPicture).
+    // Replaces all drawing with the picture (a null image removes it, like ClearPicture). A
+    // picture with a device pixel ratio covers its logical size (LogicalSize), so finer pictures
+    // keep every size, position and twip of the layout.
     void SetPicture(const QImage& picture);
-    // The assigned picture; null when none.
+    // The assigned picture, at its own pixels and ratio; null when none.
     QImage Picture() const { return picture_; }
     void AssignPictureFrom(const PictureBox& other);
 
@@ -113,6 +115,10 @@ class PictureBox : public QWidget, public PictureSurface {
     std::vector<LineArray*> lines_;
     std::function<void(QPainter&)> overlay_;
 };
+
+// The logical pixels a picture covers: its own pixels over its device pixel ratio, rounded, so a
+// picture made at a fractional ratio still covers the whole pixels it was made for.
+QSize LogicalSize(const QImage& picture);
 
 // Places any child control by twips, relative to its parent's drawing area.
 void SetWidgetGeometryTwips(QWidget* widget, int left, int top, int width, int height);

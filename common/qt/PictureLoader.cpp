@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -100,9 +101,10 @@ QImage Upright(QImage picture, QImageIOHandler::Transformations transformation) 
 
 LoadedPicture Fault(PictureFault fault) { return LoadedPicture{QImage(), fault}; }
 
-}  // namespace
-
-LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* contents) {
+// The picture fitted inside fitInside, as ReadPicture says; `stored` receives the picture's own
+// size, turned upright, once it is known.
+LoadedPicture ReadFitted(const QString& path, QSize fitInside, QByteArray* contents,
+                         QSize* stored) {
     // isFile follows links and is false for folders, pipes and devices, which could block a read.
     // The size is checked before a byte is read.
     const QFileInfo info(path);
@@ -135,6 +137,8 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* cont
     if (format == "jpeg" || format == "jpg") {
         // The scaled size is that of the stored pixels, before the orientation is applied.
         const QImageIOHandler::Transformations transformation = reader.transformation();
+        *stored = reader.size();
+        if (transformation & QImageIOHandler::TransformationRotate90) stored->transpose();
         QSize bound = fitInside;
         if (transformation & QImageIOHandler::TransformationRotate90) bound.transpose();
         DecodedJpeg decoded = DecodeJpeg(data, bound, SizeIsAcceptable);
@@ -149,20 +153,22 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* cont
     } else {
         // Some formats cannot tell their size up front, and a top-down BMP reports a negative
         // height; those are left to the allocation limit and checked once decoded.
-        const QSize stored = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : QSize();
-        const bool sizeKnown = stored.width() > 0 && stored.height() > 0;
+        const QSize own = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : QSize();
+        const bool sizeKnown = own.width() > 0 && own.height() > 0;
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         if (sizeKnown) {
-            if (!SizeIsAcceptable(stored, DecodedBytesPerPixel(reader.imageFormat()))) {
+            if (!SizeIsAcceptable(own, DecodedBytesPerPixel(reader.imageFormat()))) {
                 return Fault(PictureFault::kTooLarge);
             }
             QSize bound = fitInside;
-            if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-                bound.transpose();
-            if (Exceeds(stored, bound)) reader.setScaledSize(FittedSize(stored, bound));
+            if (turned) bound.transpose();
+            if (Exceeds(own, bound)) reader.setScaledSize(FittedSize(own, bound));
+            *stored = turned ? own.transposed() : own;
         }
         picture = reader.read();
         if (picture.isNull()) return Fault(PictureFault::kDamaged);
         if (!sizeKnown && !SizeIsAcceptable(picture.size())) return Fault(PictureFault::kTooLarge);
+        if (!sizeKnown) *stored = picture.size();
     }
     if (Exceeds(picture.size(), fitInside)) {
         picture = picture.scaled(FittedSize(picture.size(), fitInside), Qt::IgnoreAspectRatio,
@@ -180,6 +186,29 @@ LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* cont
     }
     if (contents != nullptr) *contents = data;  // shared, not copied
     return LoadedPicture{picture.convertToFormat(QImage::Format_RGB32), PictureFault::kNone};
+}
+
+}  // namespace
+
+LoadedPicture ReadPicture(const QString& path, QSize fitInside, QByteArray* contents, qreal ratio) {
+    QSize stored;
+    if (ratio <= 1.0 || !fitInside.isValid()) return ReadFitted(path, fitInside, contents, &stored);
+    // Decoded to fit the finer bound, then brought to exactly `ratio` times the logical size the
+    // picture has at 1, so its panels and cut lines fall where they do there.
+    const QSize deviceBound(static_cast<int>(std::ceil(fitInside.width() * ratio)),
+                            static_cast<int>(std::ceil(fitInside.height() * ratio)));
+    LoadedPicture loaded = ReadFitted(path, deviceBound, contents, &stored);
+    if (loaded.fault != PictureFault::kNone) return loaded;
+    if (!stored.isValid() || stored.isEmpty()) stored = loaded.picture.size();
+    const QSize logical = Exceeds(stored, fitInside) ? FittedSize(stored, fitInside) : stored;
+    const QSize device(static_cast<int>(std::lround(logical.width() * ratio)),
+                       static_cast<int>(std::lround(logical.height() * ratio)));
+    if (loaded.picture.size() != device) {
+        loaded.picture =
+            loaded.picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    loaded.picture.setDevicePixelRatio(ratio);
+    return loaded;
 }
 
 QImage LoadPicture(const QString& path, QSize fitInside) {

@@ -31,8 +31,13 @@ struct LoadedPicture {
 // stays small); an empty fitInside keeps every picture at its own size. Never hangs or crashes on
 // bad input; safe to call on any thread. When contents is given it receives the bytes read, so a
 // caller can keep exactly what was checked.
+//
+// A ratio above 1 reads the picture for a screen of that many device pixels a logical pixel:
+// fitInside stays in logical pixels, the picture covers exactly the logical size it gets at 1
+// (LogicalSize in PictureBox.h) and carries `ratio` times its pixels, decoded from the file's own
+// pixels where it has them, with its device pixel ratio set to `ratio`.
 LoadedPicture ReadPicture(const QString& path, QSize fitInside = QSize(),
-                          QByteArray* contents = nullptr);
+                          QByteArray* contents = nullptr, qreal ratio = 1.0);
 
 // The picture alone, null for any fault.
 QImage LoadPicture(const QString& path, QSize fitInside = QSize());

@@ -33,20 +33,23 @@ PictureRequests::~PictureRequests() {
 }
 
 void PictureRequests::Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
-                              Done done) {
-    Start(path, fitInside, wait, false,
-          [done = std::move(done)](LoadedPicture loaded, const QByteArray& /*contents*/) {
-              if (done) done(std::move(loaded));
-          });
+                              Done done, qreal ratio) {
+    Start(
+        path, fitInside, wait, false,
+        [done = std::move(done)](LoadedPicture loaded, const QByteArray& /*contents*/) {
+            if (done) done(std::move(loaded));
+        },
+        ratio);
 }
 
 void PictureRequests::RequestWithContents(const QString& path, QSize fitInside,
-                                          std::chrono::milliseconds wait, DoneWithContents done) {
-    Start(path, fitInside, wait, true, std::move(done));
+                                          std::chrono::milliseconds wait, DoneWithContents done,
+                                          qreal ratio) {
+    Start(path, fitInside, wait, true, std::move(done), ratio);
 }
 
 void PictureRequests::Start(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
-                            bool keepContents, DoneWithContents done) {
+                            bool keepContents, DoneWithContents done, qreal ratio) {
     unsigned long long request = 0;
     {
         const std::lock_guard<std::mutex> lock(shared_->mutex);
@@ -54,26 +57,27 @@ void PictureRequests::Start(const QString& path, QSize fitInside, std::chrono::m
     }
     pending_ = request;
     done_ = std::move(done);
-    QThreadPool::globalInstance()->start([shared = shared_, request, path, fitInside,
-                                          keepContents] {
-        {
+    QThreadPool::globalInstance()->start(
+        [shared = shared_, request, path, fitInside, keepContents, ratio] {
+            {
+                const std::lock_guard<std::mutex> lock(shared->mutex);
+                // Replaced before it began: not worth decoding.
+                if (shared->latest != request || shared->owner == nullptr) return;
+            }
+            // The reader is set once at construction and only read afterwards.
+            QByteArray contents;
+            LoadedPicture loaded =
+                shared->reader(path, fitInside, keepContents ? &contents : nullptr, ratio);
             const std::lock_guard<std::mutex> lock(shared->mutex);
-            // Replaced before it began: not worth decoding.
             if (shared->latest != request || shared->owner == nullptr) return;
-        }
-        // The reader is set once at construction and only read afterwards.
-        QByteArray contents;
-        LoadedPicture loaded = shared->reader(path, fitInside, keepContents ? &contents : nullptr);
-        const std::lock_guard<std::mutex> lock(shared->mutex);
-        if (shared->latest != request || shared->owner == nullptr) return;
-        shared->result = std::move(loaded);
-        shared->contents = std::move(contents);
-        shared->ready = request;
-        shared->finished.notify_all();
-        QMetaObject::invokeMethod(
-            shared->owner, [owner = shared->owner, request] { owner->Deliver(request); },
-            Qt::QueuedConnection);
-    });
+            shared->result = std::move(loaded);
+            shared->contents = std::move(contents);
+            shared->ready = request;
+            shared->finished.notify_all();
+            QMetaObject::invokeMethod(
+                shared->owner, [owner = shared->owner, request] { owner->Deliver(request); },
+                Qt::QueuedConnection);
+        });
     std::unique_lock<std::mutex> lock(shared_->mutex);
     const bool ready = shared_->finished.wait_for(
         lock, wait, [this, request] { return shared_->ready == request; });

@@ -19,8 +19,8 @@ class PictureRequests : public QObject {
 
   public:
     // Reads a picture file as ReadPicture does; contents, when given, receives the bytes read.
-    using Reader =
-        std::function<LoadedPicture(const QString& path, QSize fitInside, QByteArray* contents)>;
+    using Reader = std::function<LoadedPicture(const QString& path, QSize fitInside,
+                                               QByteArray* contents, qreal ratio)>;
     using Done = std::function<void(LoadedPicture)>;
     // The decoded picture and the file's bytes it was decoded from (empty for a fault).
     using DoneWithContents = std::function<void(LoadedPicture, QByteArray)>;
@@ -32,10 +32,12 @@ class PictureRequests : public QObject {
     // Decodes path with the reader on a worker thread; `done` runs on this object's thread with
     // the result, unless another request or Cancel comes first. Waits up to `wait` for the result
     // and then runs `done` at once; otherwise it runs from the event loop when the result comes.
-    void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done);
+    // `ratio` is the screen's device pixel ratio, as ReadPicture takes it.
+    void Request(const QString& path, QSize fitInside, std::chrono::milliseconds wait, Done done,
+                 qreal ratio = 1.0);
     // The same, handing over the bytes decoded too, so a caller can keep exactly what was read.
     void RequestWithContents(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
-                             DoneWithContents done);
+                             DoneWithContents done, qreal ratio = 1.0);
 
     // Drops the pending request's result.
     void Cancel();
@@ -46,7 +48,7 @@ class PictureRequests : public QObject {
     struct Shared;
 
     void Start(const QString& path, QSize fitInside, std::chrono::milliseconds wait,
-               bool keepContents, DoneWithContents done);
+               bool keepContents, DoneWithContents done, qreal ratio);
     void Deliver(unsigned long long request);
 
     std::shared_ptr<Shared> shared_;

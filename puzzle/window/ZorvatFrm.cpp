@@ -180,7 +180,6 @@ void ZorvatFrm::BuildControls() {
     picture2_ = new halvoria::PictureBox(picture1_);
     picture2_->SetGeometryTwips(120, 120, 6150, 6150);
     picture2_->SetAutoSize(true);
-    picture2_->SetPicture(halvoria::pictures::BuiltinPicture(halvoria::pictures::kFrame));
 
     pic_ = new halvoria::PictureBox(picture2_);
     pic_->SetGeometryTwips(75, 75, 6045, 6045);
@@ -195,20 +194,10 @@ void ZorvatFrm::BuildControls() {
     xLine_ = std::make_unique<halvoria::LineArray>(*pic_, 0, 480, 6000, 480);
     yLine_ = std::make_unique<halvoria::LineArray>(*pic_, 600, 0, 600, 6000);
 
-    struct CaptionPlace {
-        const char* picture;
-        int left, top;
-    };
-    const CaptionPlace captions[] = {
-        {halvoria::pictures::kCaptionSample, 6600, 120},
-        {halvoria::pictures::kCaptionTimes, 6720, 3360},
-        {halvoria::pictures::kCaptionTime, 6810, 4200},
-        {halvoria::pictures::kCaptionScore, 6780, 5040},
-    };
+    const int captionPlaces[][2] = {{6600, 120}, {6720, 3360}, {6810, 4200}, {6780, 5040}};
     for (std::size_t i = 0; i < captions_.size(); ++i) {
         captions_[i] = new halvoria::ImageView(picture1_);
-        captions_[i]->SetGeometryTwips(captions[i].left, captions[i].top, 2250, 450);
-        captions_[i]->SetPicture(halvoria::pictures::BuiltinPicture(captions[i].picture));
+        captions_[i]->SetGeometryTwips(captionPlaces[i][0], captionPlaces[i][1], 2250, 450);
     }
 
     picSuc_ = new halvoria::ImageView(picture1_);
@@ -216,12 +205,10 @@ void ZorvatFrm::BuildControls() {
     picSuc_->SetStretch(true);
 
     // Plates first, so the labels lie on top of them.
-    const QImage plate = halvoria::pictures::BuiltinPicture(halvoria::pictures::kPlate);
     const int counterTops[] = {3720, 4560, 5400};
     for (std::size_t i = 0; i < plates_.size(); ++i) {
         plates_[i] = new halvoria::ImageView(picture1_);
         plates_[i]->SetGeometryTwips(6720, counterTops[i], 2100, 390);
-        plates_[i]->SetPicture(plate);
     }
     const halvoria::Colour controlText = palette().color(QPalette::ButtonText).rgb() & 0xFFFFFFu;
     halvoria::Label** labels[] = {&timesLbl_, &timeLbl_, &scoreLbl_};
@@ -247,9 +234,53 @@ void ZorvatFrm::BuildControls() {
     // The two picture holders are never shown.
     picDefault_ = new halvoria::PictureBox(this);
     picDefault_->hide();
-    picDefault_->SetPicture(halvoria::pictures::BuiltinPicture(halvoria::pictures::kPuzzle));
     picSurface_ = new halvoria::PictureBox(this);
     picSurface_->hide();
+
+    // Until shown, the window's ratio is that of the screen it will open on.
+    pictureRatio_ = devicePixelRatioF();
+    LoadWindowPictures();
+}
+
+void ZorvatFrm::LoadWindowPictures() {
+    namespace pictures = halvoria::pictures;
+    const qreal ratio = pictureRatio_;
+    picture2_->SetPicture(pictures::BuiltinPicture(pictures::kFrame, ratio));
+    const char* const captionPictures[] = {pictures::kCaptionSample, pictures::kCaptionTimes,
+                                           pictures::kCaptionTime, pictures::kCaptionScore};
+    for (std::size_t i = 0; i < captions_.size(); ++i)
+        captions_[i]->SetPicture(pictures::BuiltinPicture(captionPictures[i], ratio));
+    const QImage plate = pictures::BuiltinPicture(pictures::kPlate, ratio);
+    for (halvoria::ImageView* view : plates_) view->SetPicture(plate);
+    picDefault_->SetPicture(pictures::BuiltinPicture(pictures::kPuzzle, ratio));
+}
+
+bool ZorvatFrm::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio();
+#endif
+    return handled;
+}
+
+void ZorvatFrm::FollowPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == pictureRatio_ || picDefault_ == nullptr) return;
+    pictureRatio_ = ratio;
+    LoadWindowPictures();
+    // The photo is decoded again at the new density; the board follows when it comes.
+    if (!LoadPuzzlePicture()) MarkPicture(0);
+    picSuc_->SetPicture(picSurface_->Picture());
+    RedrawBoard();
+}
+
+void ZorvatFrm::RedrawBoard() {
+    if (game_.playing) {
+        DrawAllPanels(*this, game_.panelSize, game_.board);
+    } else {
+        pic_->AssignPictureFrom(*picSurface_);
+    }
 }
 
 void ZorvatFrm::BuildMenus() {
@@ -411,8 +442,9 @@ bool ZorvatFrm::LoadPuzzlePicture(const halvoria::LoadedPicture* decoded) {
     // seen and pressed; smaller pictures keep their own size. A result that comes within the wait
     // is shown before this returns.
     pictureRequests_.Request(
-        path, picDefault_->Picture().size(), environment_.pictureWait,
-        [this](const halvoria::LoadedPicture& loaded) { PuzzlePictureDecoded(loaded); });
+        path, halvoria::LogicalSize(picDefault_->Picture()), environment_.pictureWait,
+        [this](const halvoria::LoadedPicture& loaded) { PuzzlePictureDecoded(loaded); },
+        pictureRatio_);
     return !pictureName_.isEmpty();
 }
 
@@ -424,7 +456,12 @@ void ZorvatFrm::PuzzlePictureDecoded(const halvoria::LoadedPicture& loaded) {
         picSurface_->SetPicture(loaded.picture);
     }
     picSuc_->SetPicture(picSurface_->Picture());
-    if (!game_.playing) ShowWholePicture();
+    // During a game, after a change of pixel ratio, the panels are cut from the finer picture.
+    if (game_.playing) {
+        RedrawBoard();
+    } else {
+        ShowWholePicture();
+    }
     StartHeldGame();
 }
 
@@ -567,10 +604,11 @@ void ZorvatFrm::PicAdd_Click() {
     // the bytes it read are the ones copied. The window answers meanwhile; a start waits.
     setCursor(Qt::WaitCursor);
     pictureCheck_.RequestWithContents(
-        chosen, picDefault_->Picture().size(), environment_.pictureWait,
+        chosen, halvoria::LogicalSize(picDefault_->Picture()), environment_.pictureWait,
         [this, fileName](const halvoria::LoadedPicture& loaded, const QByteArray& contents) {
             PictureChecked(fileName, loaded, contents);
-        });
+        },
+        pictureRatio_);
 }
 
 void ZorvatFrm::DropPictureCheck() {

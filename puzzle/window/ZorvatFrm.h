@@ -208,6 +208,8 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     void closeEvent(QCloseEvent* event) override;
     // The arrow keys slide panels during a game.
     void keyPressEvent(QKeyEvent* event) override;
+    // A move to a screen of another pixel ratio brings the pictures made for it.
+    bool event(QEvent* event) override;
 
   private:
     // BoardReader: the board in words for screen readers.
@@ -220,6 +222,13 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     QRect CellRect(int column, int row) const override;
 
     void BuildControls();
+    // The built-in pictures of the window's controls, made for pictureRatio_.
+    void LoadWindowPictures();
+    // When the window's device pixel ratio is no longer pictureRatio_: every picture, the
+    // player's photo too, is made again for the new ratio and the board drawn again with it.
+    void FollowPixelRatio();
+    // Draws the board again from the game's layout, or the whole picture between games.
+    void RedrawBoard();
     void BuildMenus();
     void Form_Load();
     void Form_QueryUnload();
@@ -273,6 +282,7 @@ class ZorvatFrm : public QMainWindow, public PuzzleWindowOps, private halvoria::
     QString playerPictureFolder_;
     BestScoreTable hiScores_;
 
+    qreal pictureRatio_ = 1.0;  // the device pixel ratio the pictures are made for
     halvoria::PictureBox* picture1_ = nullptr;
     halvoria::PictureBox* picture2_ = nullptr;
     halvoria::PictureBox* pic_ = nullptr;

@@ -11,6 +11,20 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterPictureResources() { Q_INIT_RESOURCE(halvoria_pictures); }
 
+// The "@2x" bitmaps as one binary resource file, in a section of their own after the program's
+// other constant data, so nothing read at a ratio of 1 shares a page with them.
+asm(".pushsection .halvoria_finer, \"a\"\n"
+    ".balign 4096\n"
+    ".globl halvoria_finer_pictures\n"
+    ".hidden halvoria_finer_pictures\n"
+    ".type halvoria_finer_pictures, @object\n"
+    "halvoria_finer_pictures:\n"
+    ".incbin \"" HALVORIA_FINER_RCC
+    "\"\n"
+    ".balign 4096\n"
+    ".popsection\n");
+extern "C" const uchar halvoria_finer_pictures[];
+
 namespace halvoria::pictures {
 
 namespace {
@@ -53,6 +67,24 @@ QImage BuiltinPicture(const char* path) {
     if (!resource.isValid()) return QImage();
     QImage image = DecodePlainBitmap(resource.uncompressedData());
     if (image.isNull()) image = QImage(name).convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+QImage BuiltinPicture(const char* path, qreal ratio) {
+    if (ratio <= 1.0) return BuiltinPicture(path);
+    InitBuiltinPictures();
+    static const bool finerRegistered = QResource::registerResource(halvoria_finer_pictures);
+    if (!finerRegistered) return BuiltinPicture(path);
+    QString name = QString::fromLatin1(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0) return BuiltinPicture(path);
+    name = name.left(dot) + QStringLiteral("@2x.bmp");
+    const QResource resource(name);
+    if (!resource.isValid()) return BuiltinPicture(path);
+    QImage image = DecodePlainBitmap(resource.uncompressedData());
+    if (image.isNull()) image = QImage(name).convertToFormat(QImage::Format_RGB32);
+    // What Qt's reader gives a file named "@2x".
+    image.setDevicePixelRatio(2.0);
     return image;
 }
 

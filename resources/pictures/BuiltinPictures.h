@@ -38,6 +38,13 @@ void InitBuiltinPictures();
 // A null image for a path that is not among them.
 QImage BuiltinPicture(const char* path);
 
+// The same picture for a screen of `ratio` device pixels a logical pixel. Above 1 it is the file
+// beside it named "@2x" (embedded as an uncompressed bitmap), the same drawing at twice the
+// pixels, with the device pixel ratio of 2 that Qt gives such a name, so it covers the same
+// logical pixels; painters scale it down smoothly at ratios between 1 and 2. At 1 and below
+// exactly BuiltinPicture(path): the finer files are never read there.
+QImage BuiltinPicture(const char* path, qreal ratio);
+
 // The window icon at the sizes a title bar and a task switcher draw (32, 48 and 64 pixels). The
 // larger ones serve the desktop's launchers through the installed icon theme instead.
 QIcon WindowIcon();

@@ -47,7 +47,8 @@ wait_until() {
 start_xvfb() {
     local fdfile="$E2E_TMP/display"
     rm -f "$fdfile"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
+    # E2E_SCREEN: a larger screen for windows at a high scale factor.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$fdfile" 2>"$E2E_TMP/xvfb.log" &
     E2E_XVFB_PID=$!
     E2E_PIDS+=($!)
     wait_until "Xvfb did not start" test -s "$fdfile"

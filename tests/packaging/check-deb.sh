@@ -21,6 +21,7 @@ for game in Zorvat Quendle; do
     for size in 16 22 24 32 48 64 128 256; do
         paths+=("./usr/share/icons/hicolor/${size}x$size/apps/org.halvoria.$game.png")
     done
+    paths+=("./usr/share/icons/hicolor/scalable/apps/org.halvoria.$game.svg")
 done
 for path in "${paths[@]}"; do
     if ! grep -qxF "$path" <<<"$contents"; then

@@ -43,14 +43,19 @@ TEST(EncodeBmp24, WritesBottomUpBgrRowsPaddedToFourBytes) {
     EXPECT_EQ(pixels, expected);
 }
 
-TEST(EncodeBmp24, RoundTripsThroughQtsReaderForEveryPadding) {
-    for (int width = 1; width <= 5; ++width) {
-        QImage image(width, 3, QImage::Format_RGB32);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 50, y * 80, 200 - x));
-        QImage back;
-        ASSERT_TRUE(back.loadFromData(EncodeBmp24(image), "BMP")) << "width " << width;
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << "width " << width;
+TEST(EncodeBmp24, RoundTripsThroughQtsReaderForEveryPaddingAndRowOrder) {
+    for (const BmpRows rows : {BmpRows::kBottomUp, BmpRows::kTopDown}) {
+        for (int width = 1; width <= 5; ++width) {
+            QImage image(width, 3, QImage::Format_RGB32);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 50, y * 80, 200 - x));
+            QImage back;
+            const QByteArray bmp = EncodeBmp24(image, rows);
+            ASSERT_TRUE(back.loadFromData(bmp, "BMP")) << "width " << width;
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << "width " << width;
+            // The height's sign tells the order of the rows.
+            EXPECT_EQ(I32At(bmp, 22), rows == BmpRows::kTopDown ? -3 : 3);
+        }
     }
 }
 

@@ -1,18 +1,22 @@
 // The committed built-in pictures, read through the resources the games link: sizes and format,
 // the shadow levels of frame and plate, the tile strip's separators, the background's fields,
-// the icon file, and that the generator still paints exactly these files.
+// the icon file, the finer "@2x" drawings and the scalable launcher icons, and that the generator
+// still paints exactly these files.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <array>
 
 #include "resources/pictures/BuiltinPictures.h"
 #include "tests/pictures/PictureHeaders.h"
+#include "tests/support/DevicePixels.h"
 
 namespace halvoria::pictures {
 namespace {
@@ -169,6 +173,57 @@ TEST(BuiltinPictures, BackgroundIsGreyWithAWhiteBoardFieldAndBlueWordsBelow) {
     EXPECT_EQ(bluish(60, 150), 0);
 }
 
+// The "@2x" file of a built-in picture's resource path.
+QString FinerName(const char* path) {
+    QString name = QString::fromLatin1(path).remove(QStringLiteral(":/pictures/"));
+    return name.left(name.lastIndexOf(u'.')) + QStringLiteral("@2x.png");
+}
+
+TEST(BuiltinPictures, FinerPicturesAreTheSameDrawingsAtTwiceThePixels) {
+    for (const BitmapCase& c : kBitmaps) {
+        SCOPED_TRACE(c.path);
+        const QImage plain = BuiltinPicture(c.path);
+        // At 1 the bitmap itself; above 1, also between 1 and 2, the finer drawing, which Qt's
+        // reader gives a pixel ratio of 2 from its name.
+        EXPECT_EQ(BuiltinPicture(c.path, 1.0), plain);
+        EXPECT_EQ(BuiltinPicture(c.path, 1.0).devicePixelRatio(), 1.0);
+        const QImage fine = BuiltinPicture(c.path, 2.0);
+        ASSERT_EQ(fine.size(), QSize(2 * c.width, 2 * c.height));
+        EXPECT_EQ(fine.devicePixelRatio(), 2.0);
+        EXPECT_EQ(fine.format(), QImage::Format_RGB32);
+        EXPECT_EQ(BuiltinPicture(c.path, 1.5), fine);
+        // The same drawing: halved, it is close to the bitmap.
+        const QImage halved =
+            fine.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(halvoria::testing::MeanDifference(halved, plain), 6.0);
+    }
+    // Pictures with detail everywhere are not the bitmap doubled (the others have plain columns
+    // of their own: white, black, or one grey down a field).
+    for (const char* path : {kPuzzle, kTiles})
+        EXPECT_LT(halvoria::testing::DoubledColumnShare(BuiltinPicture(path, 2.0)), 0.10) << path;
+}
+
+TEST(BuiltinPictures, FinerFrameAndPlateShadeTheSameDepthOfLogicalPixels) {
+    struct Shadow {
+        const char* path;
+        int outermost, depth;
+    };
+    for (const Shadow c : {Shadow{kFrame, 112, 9}, Shadow{kPlate, 94, 8}}) {
+        SCOPED_TRACE(c.path);
+        const QImage fine = BuiltinPicture(c.path, 2.0);
+        const int w = fine.width(), h = fine.height();
+        EXPECT_EQ(Grey(fine, 0, h / 2), c.outermost);
+        EXPECT_EQ(Grey(fine, w / 2, h - 1), c.outermost);
+        // White begins where it does on the bitmap, darkening steadily outwards.
+        EXPECT_EQ(Grey(fine, 2 * c.depth, h / 2), 255);
+        EXPECT_LT(Grey(fine, 2 * c.depth - 1, h / 2), 255);
+        EXPECT_EQ(Grey(fine, w - 1 - 2 * c.depth, h / 2), 255);
+        for (int d = 1; d < 2 * c.depth; ++d)
+            EXPECT_LE(Grey(fine, d - 1, h / 2), Grey(fine, d, h / 2)) << d;
+        EXPECT_LT(Grey(fine, 0, 0), c.outermost);
+    }
+}
+
 TEST(BuiltinPictures, IconIsOne32By32SixteenColourImageWithAMask) {
     const QByteArray ico = ReadAll(QString::fromLatin1(kIcon));
     ASSERT_EQ(ico.size(), 6 + 16 + 40 + 16 * 4 + 32 * 16 + 32 * 4);
@@ -246,6 +301,22 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
         EXPECT_EQ(ReadAll(QStringLiteral(":/pictures/") + name), ReadAll(committed.filePath(name)))
             << name.toStdString();
     }
+    // The finer pictures: committed as PNGs, embedded as the same pixels in plain bitmaps, which
+    // the first finer picture asked for makes readable.
+    ASSERT_FALSE(BuiltinPicture(kPuzzle, 2.0).isNull());
+    for (const BitmapCase& c : kBitmaps) {
+        const QString name = FinerName(c.path);
+        const QByteArray png = ReadAll(committed.filePath(name));
+        ExpectCommitted(name, ReadAll(QDir(out.path()).filePath(name)), png);
+        QString embedded = QStringLiteral(":/pictures/") + name;
+        embedded.replace(QStringLiteral(".png"), QStringLiteral(".bmp"));
+        const QByteArray bitmap = ReadAll(embedded);
+        ASSERT_EQ(bitmap.left(2), QByteArray("BM")) << embedded.toStdString();
+        EXPECT_EQ(U32At(bitmap, 30), 0u) << "compressed: " << embedded.toStdString();
+        EXPECT_EQ(QImage::fromData(bitmap, "BMP").convertToFormat(QImage::Format_RGB32),
+                  QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32))
+            << embedded.toStdString();
+    }
 
     // The launcher icons, installed for the desktop entries: committed as painted, square at
     // their theme size, partly transparent, and each game's its own.
@@ -264,6 +335,25 @@ TEST(BuiltinPictures, GeneratorPaintsExactlyTheCommittedFiles) {
             EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << name.toStdString();
         }
         EXPECT_NE(icons[0], icons[1]) << "the two games share a launcher icon at " << size;
+    }
+
+    // The scalable icons: committed as written, text for text, and drawn like the 64-pixel PNG.
+    for (const char* game : {"zorvat", "quendle"}) {
+        const QString name = QStringLiteral("launcher-%1.svg").arg(QLatin1String(game));
+        const QByteArray made = ReadAll(QDir(out.path()).filePath(name));
+        ExpectCommitted(name, made, ReadAll(committed.filePath(name)));
+        QSvgRenderer svg(made);
+        ASSERT_TRUE(svg.isValid()) << name.toStdString();
+        EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 64, 64));
+        QImage drawn(64, 64, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        const QImage png = QImage(
+            committed.filePath(QStringLiteral("launcher-%1-64.png").arg(QLatin1String(game))));
+        EXPECT_LT(halvoria::testing::MeanDifference(drawn, png), 4.0) << name.toStdString();
+        EXPECT_EQ(qAlpha(drawn.pixel(0, 0)), 0) << name.toStdString();
     }
 }
 

@@ -115,7 +115,6 @@ void Form1::BuildControls() {
     // The background box is a little larger than the client area; the excess is cut off.
     picture1_ = new halvoria::PictureBox(client);
     picture1_->SetGeometryTwips(0, 0, 7815, 4455);
-    picture1_->SetPicture(halvoria::pictures::BuiltinPicture(halvoria::pictures::kBackground));
 
     gamePic_ = new halvoria::PictureBox(picture1_);
     gamePic_->SetGeometryTwips(150, 150, 7515, 3765);
@@ -135,8 +134,10 @@ void Form1::BuildControls() {
     moneyPic_ = new halvoria::PictureBox(picture1_);
     moneyPic_->SetBorder(halvoria::PictureBox::Border::Sunken3D);
     moneyPic_->SetAutoSize(true);
-    moneyPic_->SetPicture(halvoria::pictures::BuiltinPicture(halvoria::pictures::kTiles));
     moneyPic_->hide();
+    // Until shown, the window's ratio is that of the screen it will open on.
+    pictureRatio_ = devicePixelRatioF();
+    LoadWindowPictures();
 
     auto makeScoreLabel = [this](int left) {
         auto* label = new halvoria::Label(picture1_);
@@ -164,6 +165,39 @@ void Form1::BuildControls() {
     QRect note = stuckNote_->rect();
     note.moveCenter(board.center());
     stuckNote_->setGeometry(note);
+}
+
+void Form1::LoadWindowPictures() {
+    namespace pictures = halvoria::pictures;
+    picture1_->SetPicture(pictures::BuiltinPicture(pictures::kBackground, pictureRatio_));
+    moneyPic_->SetPicture(pictures::BuiltinPicture(pictures::kTiles, pictureRatio_));
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio();
+#endif
+    return handled;
+}
+
+void Form1::FollowPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == pictureRatio_ || !game_) return;
+    pictureRatio_ = ratio;
+    LoadWindowPictures();
+    const TileCells cells(TwipsPerPixelX(), TwipsPerPixelY());
+    for (int y = 0; y < TileGame::kRows; ++y) {
+        for (int x = 0; x < TileGame::kColumns; ++x) {
+            const std::int32_t kind = game_->board[x][y];
+            if (kind == TileGame::kEmpty) {
+                cells.EmptyCell(*gamePic_, x, y);
+            } else {
+                cells.DrawTile(*gamePic_, *moneyPic_, kind, x, y);
+            }
+        }
+    }
 }
 
 void Form1::BuildMenus() {

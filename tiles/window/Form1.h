@@ -127,6 +127,8 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void closeEvent(QCloseEvent* event) override;
     // Arrow keys move the cell cursor; Space and Return press the cell under it.
     void keyPressEvent(QKeyEvent* event) override;
+    // A move to a screen of another pixel ratio brings the pictures made for it.
+    bool event(QEvent* event) override;
 
   private:
     // BoardReader: the board in words for screen readers.
@@ -157,6 +159,11 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
     void HintFound(const Hint& hint, std::uint64_t generation);
 
     void BuildControls();
+    // The background and the coins, made for pictureRatio_.
+    void LoadWindowPictures();
+    // When the window's device pixel ratio is no longer pictureRatio_: the pictures are made
+    // again for the new ratio and every cell drawn again with them.
+    void FollowPixelRatio();
     void BuildMenus();
     void Form_Load();
     void Form_QueryUnload();
@@ -164,6 +171,7 @@ class Form1 : public QMainWindow, public TileWindowOps, private halvoria::BoardR
 
     halvoria::GameHost host_;
     halvoria::SettingsSection settings_;
+    qreal pictureRatio_ = 1.0;  // the device pixel ratio the pictures are made for
     halvoria::PictureBox* picture1_ = nullptr;
     halvoria::PictureBox* gamePic_ = nullptr;
     halvoria::PictureBox* moneyPic_ = nullptr;

@@ -3,6 +3,7 @@
 #include "tools/pictures/BitmapFiles.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -52,7 +53,7 @@ void PutInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel,
                    std::uint32_t imageBytes, std::uint32_t coloursUsed) {
     PutU32(out, kInfoHeaderSize);
     PutI32(out, width);
-    PutI32(out, height);  // positive: rows run bottom-up
+    PutI32(out, height);  // positive: rows run bottom-up; negative: top-down
     PutU16(out, 1);       // planes
     PutU16(out, static_cast<std::uint32_t>(bitsPerPixel));
     PutU32(out, 0);  // BI_RGB, no compression
@@ -65,7 +66,7 @@ void PutInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel,
 
 }  // namespace
 
-QByteArray EncodeBmp24(const QImage& image) {
+QByteArray EncodeBmp24(const QImage& image, BmpRows rows) {
     if (image.isNull()) return {};
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
@@ -81,10 +82,12 @@ QByteArray EncodeBmp24(const QImage& image) {
     PutU16(out, 0);
     PutU16(out, 0);
     PutU32(out, offset);
-    PutInfoHeader(out, width, height, 24, imageBytes, 0);
+    const bool topDown = rows == BmpRows::kTopDown;
+    PutInfoHeader(out, width, topDown ? -height : height, 24, imageBytes, 0);
 
     const std::uint32_t padding = stride - static_cast<std::uint32_t>(width) * 3u;
-    for (int y = height - 1; y >= 0; --y) {
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             PutU8(out, static_cast<std::uint32_t>(qBlue(line[x])));
@@ -208,6 +211,17 @@ QByteArray EncodePng(const QImage& image) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!StraightAlpha(image).save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QByteArray EncodeOpaquePng(const QImage& image) {
+    if (image.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    writer.setQuality(0);  // Qt's PNG writer maps the lowest quality to the highest compression
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return {};
     return bytes;
 }
 

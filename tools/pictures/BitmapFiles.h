@@ -12,9 +12,12 @@ namespace halvoria::picturegen {
 // 16 colours of a 4-bit icon, in palette order.
 using IconPalette = std::array<QRgb, 16>;
 
-// The image as a BI_RGB, 24 bits per pixel, bottom-up bitmap with rows padded to 4 bytes.
+enum class BmpRows { kBottomUp, kTopDown };
+
+// The image as a BI_RGB, 24 bits per pixel bitmap with rows padded to 4 bytes, bottom-up as
+// bitmaps usually are, or top-down (a negative height), which a reader takes with no turning.
 // Alpha is ignored. Returns an empty array for a null image.
-QByteArray EncodeBmp24(const QImage& image);
+QByteArray EncodeBmp24(const QImage& image, BmpRows rows = BmpRows::kBottomUp);
 
 // The image as an icon file holding one 4-bit image with its AND mask. Every pixel must be either
 // fully transparent or opaque in one of the palette's colours; transparent pixels need black in
@@ -31,5 +34,10 @@ QImage StraightAlpha(const QImage& image);
 // The image as a PNG file with straight alpha, the same bytes on every machine. Returns an empty
 // array for a null image.
 QByteArray EncodePng(const QImage& image);
+
+// The image as an 8-bit RGB PNG file without alpha, deflated at the highest level: for the
+// opaque pictures at twice the pixels, which would be four times their bitmaps' size as BMPs.
+// Returns an empty array for a null image.
+QByteArray EncodeOpaquePng(const QImage& image);
 
 }  // namespace halvoria::picturegen

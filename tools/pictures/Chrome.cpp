@@ -23,18 +23,28 @@ constexpr char kSerifFamily[] = "Liberation Serif";
 constexpr char kSansFamily[] = "Liberation Sans";
 
 // A white rectangle whose edges darken outwards through `levels` (outermost first). Where two
-// edges meet the shades multiply, so the corners come out darker than either edge.
-QImage PaintShadowedWhite(int width, int height, std::span<const int> levels) {
-    QImage image(width, height, QImage::Format_RGB32);
-    const auto shade = [&](int distance) {
-        return distance < static_cast<int>(levels.size())
-                   ? levels[static_cast<std::size_t>(distance)]
-                   : 255;
+// edges meet the shades multiply, so the corners come out darker than either edge. At `scale` 2
+// each device pixel takes the levels interpolated at its centre, in integers so every machine
+// agrees, and the white starts where it does at scale 1.
+QImage PaintShadowedWhite(int width, int height, std::span<const int> levels, int scale) {
+    const int depth = static_cast<int>(levels.size());
+    const auto level = [&](int distance) {
+        return distance < depth ? levels[static_cast<std::size_t>(distance)] : 255;
     };
-    for (int y = 0; y < height; ++y) {
-        const int sy = shade(std::min(y, height - 1 - y));
-        for (int x = 0; x < width; ++x) {
-            const int sx = shade(std::min(x, width - 1 - x));
+    const auto shade = [&](int distance) {
+        if (scale == 1) return level(distance);
+        if (distance >= 2 * depth) return 255;
+        const int inner = distance / 2;
+        const int neighbour = distance % 2 == 0 ? std::max(inner - 1, 0) : inner + 1;
+        return (3 * level(inner) + level(neighbour) + 2) / 4;
+    };
+    const int w = width * scale;
+    const int h = height * scale;
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const int sy = shade(std::min(y, h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            const int sx = shade(std::min(x, w - 1 - x));
             const int v = (sx * sy + 127) / 255;
             image.setPixel(x, y, qRgb(v, v, v));
         }
@@ -45,10 +55,10 @@ QImage PaintShadowedWhite(int width, int height, std::span<const int> levels) {
 // Share of white at `distance` pixels inside an edge that fades over `depth` pixels: the outermost
 // pixel is the surrounding grey, `depth` pixels in is full white; an S-curve between, so the fade
 // has no visible start or end.
-double FadeIn(int distance, int depth) {
+double FadeIn(double distance, int depth) {
     if (distance >= depth) return 1.0;
     if (distance <= 0) return 0.0;
-    const double t = static_cast<double>(distance) / depth;
+    const double t = distance / depth;
     return t * t * (3.0 - 2.0 * t);
 }
 
@@ -57,7 +67,8 @@ struct Field {
     int fadeLeft, fadeTop, fadeRight, fadeBottom;
 };
 
-double FieldWhiteness(const Field& f, int x, int y) {
+// At a point in pixels of the picture at scale 1; finer pixels ask between whole pixels.
+double FieldWhiteness(const Field& f, double x, double y) {
     if (x < f.left || x > f.right || y < f.top || y > f.bottom) return 0.0;
     return FadeIn(x - f.left, f.fadeLeft) * FadeIn(f.right - x, f.fadeRight) *
            FadeIn(y - f.top, f.fadeTop) * FadeIn(f.bottom - y, f.fadeBottom);
@@ -75,12 +86,12 @@ bool FontsAvailable(QString* missing) {
     return true;
 }
 
-QImage PaintFrame() { return PaintShadowedWhite(410, 410, kFrameShadow); }
+QImage PaintFrame(int scale) { return PaintShadowedWhite(410, 410, kFrameShadow, scale); }
 
-QImage PaintPlate() { return PaintShadowedWhite(140, 26, kPlateShadow); }
+QImage PaintPlate(int scale) { return PaintShadowedWhite(140, 26, kPlateShadow, scale); }
 
-QImage PaintCaption(const QString& words) {
-    QImage image(150, 30, QImage::Format_RGB32);
+QImage PaintCaption(const QString& words, int scale) {
+    QImage image(150 * scale, 30 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
 
     QFont font(QString::fromLatin1(kSerifFamily));
@@ -106,11 +117,12 @@ QImage PaintCaption(const QString& words) {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) painter.scale(scale, scale);
     painter.fillPath(text, green);
     return image;
 }
 
-QImage PaintTileBackground() {
+QImage PaintTileBackground(int scale) {
     constexpr int kWidth = 520;
     constexpr int kHeight = 294;
     const QColor grey(190, 189, 189);
@@ -120,11 +132,16 @@ QImage PaintTileBackground() {
         {152, 268, 302, 289, 8, 7, 8, 7}  // "HighScore"
     }};
 
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    // A device pixel's centre in pixels of the picture at scale 1.
+    const auto centre = [scale](int device) {
+        return scale == 1 ? device : (device + 0.5) / scale - 0.5;
+    };
+    for (int y = 0; y < kHeight * scale; ++y) {
+        for (int x = 0; x < kWidth * scale; ++x) {
             double white = 0.0;
-            for (const Field& field : fields) white = std::max(white, FieldWhiteness(field, x, y));
+            for (const Field& field : fields)
+                white = std::max(white, FieldWhiteness(field, centre(x), centre(y)));
             const auto mix = [&](int channel) {
                 return static_cast<int>(std::lround(channel + (255 - channel) * white));
             };
@@ -139,6 +156,7 @@ QImage PaintTileBackground() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
     painter.setPen(QColor(65, 126, 202));
+    if (scale != 1) painter.scale(scale, scale);
     // Cap height centred on the fields' middle row.
     const QFontMetrics metrics(font);
     const int baseline = 279 + metrics.capHeight() / 2;

@@ -1,10 +1,14 @@
 // The launcher icons of the desktop entries, one a game: Zorvat's is a picture cut into 3 x 3
 // panels with the blank at the bottom right and one panel on its way into it; Quendle's is three
-// coins on a green board. Drawn in a 64-unit square scaled to each size of the icon theme.
+// coins on a green board. Drawn in a 64-unit square scaled to each size of the icon theme, and
+// into a scalable SVG file by the same code.
+#include <QBuffer>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 #include "tools/pictures/Painters.h"
 
@@ -34,16 +38,29 @@ void PaintBase(QPainter& p, const QColor& top, const QColor& bottom, const QColo
     p.drawRoundedRect(QRectF(3, 3, 58, 58), 10, 10);
 }
 
-// The landscape the puzzle panels are cut from, drawn into the square `area`.
-void PaintLandscape(QPainter& p, const QRectF& area) {
+// The landscape the puzzle panels are cut from, drawn into the square `area` and shown only inside
+// `panel`. The SVG generator cannot clip, so there every shape is cut to the panel instead.
+void PaintLandscape(QPainter& p, const QRectF& area, const QRectF& panel) {
+    const bool cutShapes = p.paintEngine()->type() == QPaintEngine::SVG;
+    QPainterPath panelPath;
+    panelPath.addRect(panel);
+    p.save();
+    if (!cutShapes) p.setClipRect(panel);
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(80, 150, 235));
     sky.setColorAt(0.6, QColor(250, 214, 150));
-    p.fillRect(area, sky);
+    p.fillRect(cutShapes ? area & panel : area, sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 200, 60));
-    p.drawEllipse(QPointF(area.left() + area.width() * 0.68, area.top() + area.height() * 0.34),
-                  area.width() * 0.14, area.width() * 0.14);
+    const QPointF sunCentre(area.left() + area.width() * 0.68, area.top() + area.height() * 0.34);
+    const double sunRadius = area.width() * 0.14;
+    if (cutShapes) {
+        QPainterPath sun;
+        sun.addEllipse(sunCentre, sunRadius, sunRadius);
+        p.drawPath(sun.intersected(panelPath));
+    } else {
+        p.drawEllipse(sunCentre, sunRadius, sunRadius);
+    }
     QPainterPath hills;
     hills.moveTo(area.left(), area.top() + area.height() * 0.70);
     hills.cubicTo(area.left() + area.width() * 0.30, area.top() + area.height() * 0.45,
@@ -53,7 +70,8 @@ void PaintLandscape(QPainter& p, const QRectF& area) {
     hills.lineTo(area.bottomLeft());
     hills.closeSubpath();
     p.setBrush(QColor(60, 150, 80));
-    p.drawPath(hills);
+    p.drawPath(cutShapes ? hills.intersected(panelPath) : hills);
+    p.restore();
 }
 
 // One coin: a metal disc with a rim, a shine, and for some kinds a square hole.
@@ -76,12 +94,7 @@ void PaintCoin(QPainter& p, QPointF centre, double radius, const QColor& light, 
     }
 }
 
-}  // namespace
-
-QImage PaintPuzzleLauncher(int size) {
-    QImage image = BlankIcon(size);
-    QPainter p(&image);
-    ScaleToUnits(p, size);
+void DrawPuzzleLauncher(QPainter& p) {
     PaintBase(p, QColor(54, 70, 92), QColor(24, 32, 46), QColor(12, 16, 24));
 
     const QRectF board(10, 10, 44, 44);
@@ -94,10 +107,7 @@ QImage PaintPuzzleLauncher(int size) {
             const QRectF home(board.left() + column * cell, board.top() + row * cell, cell, cell);
             const double shift = (row == 2 && column == 1) ? cell / 2 : 0;
             const QRectF panel = home.translated(shift, 0).adjusted(0.8, 0.8, -0.8, -0.8);
-            p.save();
-            p.setClipRect(panel);
-            PaintLandscape(p, board.translated(shift, 0));
-            p.restore();
+            PaintLandscape(p, board.translated(shift, 0), panel);
             p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
             p.setBrush(Qt::NoBrush);
             p.drawRect(panel);
@@ -114,13 +124,9 @@ QImage PaintPuzzleLauncher(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 232, 130));
     p.drawPath(arrow);
-    return image;
 }
 
-QImage PaintCoinLauncher(int size) {
-    QImage image = BlankIcon(size);
-    QPainter p(&image);
-    ScaleToUnits(p, size);
+void DrawCoinLauncher(QPainter& p) {
     PaintBase(p, QColor(40, 130, 80), QColor(16, 70, 40), QColor(8, 36, 20));
     PaintCoin(p, QPointF(24, 40), 14, QColor(250, 250, 252), QColor(184, 188, 196),
               QColor(96, 100, 110), true);
@@ -128,7 +134,49 @@ QImage PaintCoinLauncher(int size) {
               QColor(92, 40, 16), false);
     PaintCoin(p, QPointF(32, 23), 15, QColor(255, 240, 150), QColor(222, 176, 40),
               QColor(130, 88, 10), true);
+}
+
+QImage PaintLauncher(int size, void (*draw)(QPainter&)) {
+    QImage image = BlankIcon(size);
+    QPainter p(&image);
+    ScaleToUnits(p, size);
+    draw(p);
     return image;
 }
+
+// The drawing in the 64-unit square as an SVG document. Title and description are fixed, so the
+// file is the same text at every run.
+QByteArray LauncherSvg(const QString& title, void (*draw)(QPainter&)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(static_cast<int>(kUnits), static_cast<int>(kUnits)));
+    svg.setViewBox(QRectF(0, 0, kUnits, kUnits));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("Launcher icon of ") + title);
+    QPainter p;
+    if (!p.begin(&svg)) return {};
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    // The generator gives the size in millimetres at its resolution; icon themes read pixels.
+    const QByteArray millimetres = QStringLiteral("width=\"%1mm\" height=\"%1mm\"")
+                                       .arg(kUnits / svg.resolution() * 25.4, 0, 'g', 6)
+                                       .toLatin1();
+    bytes.replace(millimetres, QByteArray("width=\"64\" height=\"64\""));
+    return bytes;
+}
+
+}  // namespace
+
+QImage PaintPuzzleLauncher(int size) { return PaintLauncher(size, DrawPuzzleLauncher); }
+
+QImage PaintCoinLauncher(int size) { return PaintLauncher(size, DrawCoinLauncher); }
+
+QByteArray PuzzleLauncherSvg() { return LauncherSvg(QStringLiteral("Zorvat"), DrawPuzzleLauncher); }
+
+QByteArray CoinLauncherSvg() { return LauncherSvg(QStringLiteral("Quendle"), DrawCoinLauncher); }
 
 }  // namespace halvoria::picturegen

@@ -930,11 +930,12 @@ void PaintMeadow(QPainter& p, const River& river) {
 
 }  // namespace
 
-QImage PaintPuzzlePicture() {
-    QImage image(kSide, kSide, QImage::Format_RGB32);
+QImage PaintPuzzlePicture(int scale) {
+    QImage image(kSide * scale, kSide * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) p.scale(scale, scale);
 
     PaintSky(p);
     PaintStars(p);

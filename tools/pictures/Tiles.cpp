@@ -107,12 +107,13 @@ void PaintNumeral(QPainter& p, const QString& digits, const QFont& font, QPointF
     p.drawText(shift, digits);
 }
 
-QImage PaintCoin(int kind) {
-    QImage tile(kTile, kTile, QImage::Format_RGB32);
+QImage PaintCoin(int kind, int scale) {
+    QImage tile(kTile * scale, kTile * scale, QImage::Format_RGB32);
     tile.fill(Qt::white);
     QPainter p(&tile);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (scale != 1) p.scale(scale, scale);
     const QPointF middle(kCentre, kCentre);
     switch (kind) {
         case 0: {  // gold, holed, rays round the hole, no numeral
@@ -147,12 +148,13 @@ QImage PaintCoin(int kind) {
 
 }  // namespace
 
-QImage PaintTileStrip() {
-    QImage strip(4 * kTile + 3, kTile, QImage::Format_RGB32);
+QImage PaintTileStrip(int scale) {
+    QImage strip((4 * kTile + 3) * scale, kTile * scale, QImage::Format_RGB32);
     strip.fill(Qt::black);  // the three separator columns stay black
     QPainter p(&strip);
     // Each coin is painted on its own so no edge smoothing can reach a separator.
-    for (int kind = 0; kind < 4; ++kind) p.drawImage((kTile + 1) * kind, 0, PaintCoin(kind));
+    for (int kind = 0; kind < 4; ++kind)
+        p.drawImage((kTile + 1) * kind * scale, 0, PaintCoin(kind, scale));
     return strip;
 }
 

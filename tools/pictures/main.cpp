@@ -14,6 +14,7 @@
 namespace {
 
 using halvoria::picturegen::EncodeBmp24;
+using halvoria::picturegen::EncodeOpaquePng;
 using halvoria::picturegen::EncodePng;
 
 bool WriteIfChanged(const QString& path, const QByteArray& bytes) {
@@ -62,6 +63,20 @@ int main(int argc, char** argv) {
         {"caption_score.bmp", EncodeBmp24(gen::PaintCaption(QStringLiteral("- score -")))},
         {"background.bmp", EncodeBmp24(gen::PaintTileBackground())},
         {"tiles.bmp", EncodeBmp24(gen::PaintTileStrip())},
+        // The same pictures at twice the pixels, for screens of two device pixels a pixel and
+        // more; the name's "@2x" tells Qt's reader their pixel ratio.
+        {"puzzle@2x.png", EncodeOpaquePng(gen::PaintPuzzlePicture(2))},
+        {"frame@2x.png", EncodeOpaquePng(gen::PaintFrame(2))},
+        {"plate@2x.png", EncodeOpaquePng(gen::PaintPlate(2))},
+        {"caption_sample@2x.png",
+         EncodeOpaquePng(gen::PaintCaption(QStringLiteral("- sample -"), 2))},
+        {"caption_times@2x.png",
+         EncodeOpaquePng(gen::PaintCaption(QStringLiteral("- times -"), 2))},
+        {"caption_time@2x.png", EncodeOpaquePng(gen::PaintCaption(QStringLiteral("- time -"), 2))},
+        {"caption_score@2x.png",
+         EncodeOpaquePng(gen::PaintCaption(QStringLiteral("- score -"), 2))},
+        {"background@2x.png", EncodeOpaquePng(gen::PaintTileBackground(2))},
+        {"tiles@2x.png", EncodeOpaquePng(gen::PaintTileStrip(2))},
         {"icon.ico", gen::EncodeIco4(gen::PaintEmblemPixels(), gen::EmblemPalette())},
         {"icon-32.png", EncodePng(gen::PaintEmblemPixels())},
     };
@@ -75,6 +90,8 @@ int main(int argc, char** argv) {
         outputs.push_back({QStringLiteral("launcher-quendle-%1.png").arg(size),
                            EncodePng(gen::PaintCoinLauncher(size))});
     }
+    outputs.push_back({"launcher-zorvat.svg", gen::PuzzleLauncherSvg()});
+    outputs.push_back({"launcher-quendle.svg", gen::CoinLauncherSvg()});
 
     int failures = 0;
     for (const Output& output : outputs) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A game on Wayland: a headless Weston, the program on Qt's wayland platform with its desktop
 # entry's name as app id, a few presses played by the scripted-input plugin (the compositor has no
-# seat to script), F4 to close, and the settings file read afterwards.
-# Usage: run.sh PATH/TO/PROGRAM PLUGIN_FOLDER
+# seat to script), F4 to close, and the settings file read afterwards. With SCALE 2 the output is of
+# two device pixels a pixel, and the window must draw at that density.
+# Usage: run.sh PATH/TO/PROGRAM PLUGIN_FOLDER [SCALE]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=../lib.sh
@@ -10,6 +11,7 @@ source "$here/../lib.sh"
 
 program=${1:?usage: run.sh PROGRAM PLUGIN_FOLDER}
 plugins=${2:?}
+scale=${3:-1}
 name=$(basename "$program")
 use_private_settings
 ini=$XDG_CONFIG_HOME/Halvoria.ini
@@ -35,7 +37,7 @@ case "$name" in
 esac
 
 weston --backend=headless-backend.so --use-pixman --no-config --socket=halvoria-wayland \
-    --idle-time=0 >"$E2E_TMP/weston.log" 2>&1 &
+    --idle-time=0 --scale="$scale" >"$E2E_TMP/weston.log" 2>&1 &
 E2E_PIDS+=($!)
 weston_listening() { [ -S "$XDG_RUNTIME_DIR/halvoria-wayland" ]; }
 (wait_until "no Wayland socket" weston_listening) || fail "Weston did not start: $(cat "$E2E_TMP/weston.log")"
@@ -50,6 +52,10 @@ WAYLAND_DISPLAY=halvoria-wayland QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
 grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"org.halvoria.$name\")" "$E2E_TMP/program.log" ||
     fail "no app id org.halvoria.$name was set"
 [ -f "$ini" ] || fail "no settings file after F4"
+if [ "$scale" != 1 ]; then
+    grep -q "wl_surface@[0-9]*\.set_buffer_scale($scale)" "$E2E_TMP/program.log" ||
+        fail "the window's buffers are not of scale $scale"
+fi
 case "$name" in
     Zorvat)
         grep -q 'xdg_toplevel@[0-9]*\.set_title("Mirelda")' "$E2E_TMP/program.log" ||
@@ -65,4 +71,4 @@ case "$name" in
         [[ "$best" =~ ^[0-9]+$ ]] && [ "$best" -gt 0 ] || fail "Hiscore is '$best' after the give-up"
         ;;
 esac
-echo "ok: $name played on Wayland (app id org.halvoria.$name), best score $best stored"
+echo "ok: $name played on Wayland at output scale $scale (app id org.halvoria.$name), best score $best stored"

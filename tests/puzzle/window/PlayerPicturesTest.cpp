@@ -34,13 +34,14 @@ Box NotAddedBox(const QString& name, const char* reason) {
 class GatedReader {
   public:
     halvoria::PictureRequests::Reader Reader() {
-        return [this](const QString& path, QSize fitInside, QByteArray* contents) {
+        return [this](const QString& path, QSize fitInside, QByteArray* contents, qreal ratio) {
             {
                 std::unique_lock<std::mutex> lock(mutex_);
                 ++started_;
                 opened_.wait(lock, [this] { return open_; });
             }
-            halvoria::LoadedPicture loaded = halvoria::ReadPicture(path, fitInside, contents);
+            halvoria::LoadedPicture loaded =
+                halvoria::ReadPicture(path, fitInside, contents, ratio);
             const std::lock_guard<std::mutex> lock(mutex_);
             ++finished_;
             last_ = loaded.picture;
