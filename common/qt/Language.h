@@ -4,13 +4,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
+
+#include "common/qt/CatalogueLanguages.h"
 
 namespace halvoria {
 
-// The languages with catalogues, as their files are named: "zorvat_pt_BR.qm".
-inline constexpr std::array<const char*, 6> kCatalogueLanguages = {"en", "de", "fr",
-                                                                   "es", "it", "pt_BR"};
 // The language of the texts in the code, which needs no catalogue of ours.
 inline constexpr const char* kSourceLanguage = "ja";
 
