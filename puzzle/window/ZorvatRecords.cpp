@@ -34,7 +34,7 @@ halvoria::RecordsTable RecordsTableOf(const BestScoreTable& hiScores) {
                             : locale.toString(hiScore);
         }
         table.rows.push_back(
-            {QString::fromUtf8(kGridSizeCaptions[slot - 1].menu),
+            {QCoreApplication::translate("Zorvat", kGridSizeCaptions[slot - 1].menu),
              {bestScore,
               halvoria::DatedBestText(records.fewestSlides,
                                       //: A number of slides.
