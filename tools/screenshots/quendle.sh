@@ -36,21 +36,24 @@ done
 sleep 0.3
 screenshot "$win" "$out/quendle-2-playing.png"
 
-# Each menu opened with Alt and its letter, and the music submenu.
+# Each menu, and the music submenu: the first menu opened by a click on its title and the others by
+# the arrow keys from it, so the shots are the same in every language, whatever its Alt letters.
 menu_shot() {
     local name=$1
     shift
     focus_window "$win"
-    xdotool key "$@"
+    xdotool mousemove --window "$win" 12 8 click 1
+    sleep 0.4
+    [ $# -eq 0 ] || xdotool key "$@"
     sleep 0.4
     screen_shot "$out/quendle-$name.png" 640x420+0+0
     xdotool key Escape Escape
     sleep 0.2
 }
-menu_shot 3-menu-game alt+g
-menu_shot 4-menu-settings alt+s
-menu_shot 5-menu-music alt+s Right
-menu_shot 6-menu-version alt+v
+menu_shot 3-menu-game
+menu_shot 4-menu-settings Right
+menu_shot 5-menu-music Right Right
+menu_shot 6-menu-version Left  # wraps round to the last menu
 
 # Give up: the question, then the best-score box, each shot before it is answered.
 focus_window "$win"

@@ -45,8 +45,15 @@ screenshot "$win" "$out/zorvat-2-playing.png"
 
 n=3
 for letter in g s v; do
+    # The first menu opened by a click on its title and the others by Right from it, so the
+    # shots are the same in every language, whatever its Alt letters.
     focus_window "$win"
-    xdotool key "alt+$letter"
+    xdotool mousemove --window "$win" 12 8 click 1
+    sleep 0.4
+    case $letter in
+        s) xdotool key Right ;;
+        v) xdotool key Left ;;  # wraps round to the last menu
+    esac
     sleep 0.4
     # The settings menu's first submenu, opened too, shows the grid sizes and their mark.
     if [ "$letter" = s ]; then
