@@ -74,7 +74,7 @@ std::string BoardDescription(const TileGame& game, int x, int y) {
 
 std::string CellDescription(const TileGame& game, int x, int y) {
     if (x < 0 || x >= TileGame::kColumns || y < 0 || y >= TileGame::kRows) return {};
-    const std::string place = Place(x, y);
+    std::string place = Place(x, y);
     if (game.board[x][y] == TileGame::kEmpty) return place;
     const GroupPreview preview = game.PreviewGroup(x, y);
     //: A cell (%1) whose coin no press removes.
