@@ -29,6 +29,8 @@ const QString kStoreFileName = QStringLiteral("/Halvoria.ini");
 
 // How long a save waits for a lock another live program holds; its saves take milliseconds.
 constexpr std::chrono::milliseconds kLockWait{2000};
+// How long a lock may stay empty while its writer is still naming itself in it.
+constexpr std::chrono::milliseconds kEmptyLockAge{1000};
 
 // Set once a lock was found that can never be taken; the store stays read-only for the run.
 std::atomic<bool> lockGivenUp{false};
@@ -78,7 +80,17 @@ bool LockCanBeTaken(const QString& storeFile) {
     qint64 pid = 0;
     QString host;
     QString application;
-    const bool stale = lock.getLockInfo(&pid, &host, &application) && ProcessIsGone(pid);
+    const bool known = lock.getLockInfo(&pid, &host, &application);
+    // A writer killed between creating its lock and writing its name into it leaves an empty
+    // lock, which QLockFile counts as held for half a minute. A live writer names itself at once,
+    // so a lock still empty after kEmptyLockAge was left behind, and it is removed.
+    const QFileInfo lockInfo(lock.fileName());
+    if (!known && lockInfo.size() == 0 &&
+        lockInfo.lastModified().msecsTo(QDateTime::currentDateTime()) > kEmptyLockAge.count() &&
+        lock.removeStaleLockFile() && lock.tryLock(std::chrono::milliseconds::zero())) {
+        return true;
+    }
+    const bool stale = known && ProcessIsGone(pid);
     if (!stale && lock.tryLock(kLockWait)) return true;
     lockGivenUp.store(true);
     return false;

@@ -19,6 +19,7 @@ e2e_cleanup() {
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_TMP"
+    if [ -n "${HALVORIA_OWN_RUNTIME_DIR:-}" ]; then rm -rf "$HALVORIA_OWN_RUNTIME_DIR"; fi
 }
 trap e2e_cleanup EXIT
 
@@ -72,7 +73,13 @@ in_private_session_bus() {
     if [ -z "${HALVORIA_OWN_SESSION_BUS:-}" ]; then
         # exec skips the exit trap, and nothing but this folder exists yet.
         rm -rf "$E2E_TMP"
-        exec env HALVORIA_OWN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+        # The accessibility bus puts its socket in XDG_RUNTIME_DIR, else at one fixed path in
+        # HOME, where two runs at once would take each other's bus: each run gets a folder of
+        # its own, which the run removes at its end.
+        local runtime
+        runtime=$(mktemp -d "${TMPDIR:-/tmp}/halvoria-e2e-runtime.XXXXXX")
+        exec env HALVORIA_OWN_SESSION_BUS=1 HALVORIA_OWN_RUNTIME_DIR="$runtime" \
+            XDG_RUNTIME_DIR="$runtime" dbus-run-session -- bash "$0" "$@"
     fi
 }
 

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -572,6 +573,29 @@ TEST_F(SettingsStoreTest, LockPathThatIsNoRegularFileLeavesTheFileReadOnly) {
 // A lock left by a killed writer in a folder where the writer may not remove it: QLockFile would
 // retry for ever. The writer gives up on the store within the lock wait and ends; the file and
 // the lock stay as they were.
+// A writer killed between creating its lock and naming itself in it leaves an empty lock; the next
+// writer must not take it for a live one and keep its save in memory.
+TEST_F(SettingsStoreTest, EmptyLockLeftByAKilledWriterDoesNotStopTheNext) {
+    const QString lockFile = StoreFile() + ".lock";
+    {
+        QFile store(StoreFile());
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly));
+        store.write("[Colvane]\nHiscore=123\n");
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    // Made a few seconds ago: older than a live writer's lock stays empty, younger than the half
+    // minute after which QLockFile itself would call it stale.
+    QFile lock(lockFile);
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5),
+                                 QFileDevice::FileModificationTime));
+    lock.close();
+
+    EXPECT_EQ(RunWriter({"set", "Colvane", "Hiscore", "456"}).exitCode, 0);
+    EXPECT_EQ(ParseIni(FileBytes()).value("Colvane/Hiscore"), "456");
+}
+
 TEST_F(SettingsStoreTest, StaleLockThatCannotBeRemovedLeavesTheStoreReadOnly) {
     const QString lockFile = StoreFile() + ".lock";
     const QByteArray stored = "[Colvane]\nHiscore=123\n";
