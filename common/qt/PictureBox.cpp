@@ -397,6 +397,13 @@ void PictureBox::DetachLines(LineArray* lines) {
 
 void PictureBox::LinesChanged() { update(); }
 
+bool MayChangePixelRatio(const QEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange) return true;
+#endif
+    return event->type() == QEvent::ScreenChangeInternal;
+}
+
 QSize LogicalSize(const QImage& picture) {
     const qreal ratio = picture.devicePixelRatio();
     if (ratio == 1.0) return picture.size();

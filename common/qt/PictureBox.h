@@ -2,6 +2,7 @@
 // controls on top, measured in twips. The engines draw on it through PictureSurface.
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -119,6 +120,10 @@ class PictureBox : public QWidget, public PictureSurface {
 // The logical pixels a picture covers: its own pixels over its device pixel ratio, rounded, so a
 // picture made at a fractional ratio still covers the whole pixels it was made for.
 QSize LogicalSize(const QImage& picture);
+
+// Whether a window's event may have changed its device pixel ratio: a move to another screen, or
+// (from Qt 6.6) the ratio's own change event. The window then draws its pictures at the new ratio.
+bool MayChangePixelRatio(const QEvent* event);
 
 // Places any child control by twips, relative to its parent's drawing area.
 void SetWidgetGeometryTwips(QWidget* widget, int left, int top, int width, int height);

@@ -257,10 +257,7 @@ void ZorvatFrm::LoadWindowPictures() {
 
 bool ZorvatFrm::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio();
-#endif
+    if (halvoria::MayChangePixelRatio(event)) FollowPixelRatio();
     return handled;
 }
 

@@ -175,10 +175,7 @@ void Form1::LoadWindowPictures() {
 
 bool Form1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal) FollowPixelRatio();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    if (event->type() == QEvent::DevicePixelRatioChange) FollowPixelRatio();
-#endif
+    if (halvoria::MayChangePixelRatio(event)) FollowPixelRatio();
     return handled;
 }
 
